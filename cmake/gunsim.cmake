@@ -1,0 +1,40 @@
+# Shared build settings: warnings, sanitizers and helpers that every folder's CMakeLists uses.
+
+add_library(gunsim_options INTERFACE)
+target_compile_options(gunsim_options INTERFACE -Wall -Wextra)
+target_compile_definitions(gunsim_options INTERFACE
+  GUNSIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  GUNSIM_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+if(GUNSIM_THREAD_CHECKS)
+  target_compile_definitions(gunsim_options INTERFACE GUNSIM_THREAD_CHECKS=1)
+endif()
+if(GUNSIM_SANITIZE)
+  target_compile_options(gunsim_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined)
+  target_link_options(gunsim_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(GUNSIM_TSAN)
+  target_compile_options(gunsim_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(gunsim_options INTERFACE -fsanitize=thread)
+endif()
+
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+
+# gunsim_library(NAME SOURCES... [DEPS ...]): a static library whose headers are included as
+# "folder/sub/file.h" from the source root.
+function(gunsim_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC gunsim_options ${ARG_DEPS})
+endfunction()
+
+# gunsim_test(NAME SOURCES... [DEPS ...] [LABELS ...]): a GoogleTest program registered with CTest.
+function(gunsim_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE gunsim_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()

@@ -1,0 +1,80 @@
+// Injectable clocks: the wall clock (UTC now and the local offset) and a monotonic real-time clock,
+// with conversions to the two 100-ns tick epochs the game uses.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+using UtcTime = std::chrono::system_clock::time_point;
+
+// The device's calendar clock.
+class WallClock {
+ public:
+  virtual ~WallClock() = default;
+  virtual UtcTime utcNow() const = 0;
+  // Offset of local time from UTC at the given moment (daylight saving included).
+  virtual std::chrono::seconds localOffsetAt(UtcTime at) const = 0;
+  std::chrono::seconds localOffset() const { return localOffsetAt(utcNow()); }
+};
+
+// The operating system's clock and time zone.
+class SystemWallClock final : public WallClock {
+ public:
+  UtcTime utcNow() const override;
+  std::chrono::seconds localOffsetAt(UtcTime at) const override;
+};
+
+// A clock that tests set, move back, jump and give another offset.
+class ManualWallClock final : public WallClock {
+ public:
+  explicit ManualWallClock(UtcTime start = UtcTime{}, std::chrono::seconds offset = std::chrono::seconds{0})
+      : now_(start), offset_(offset) {}
+  UtcTime utcNow() const override { return now_; }
+  std::chrono::seconds localOffsetAt(UtcTime) const override { return offset_; }
+  void set(UtcTime now) { now_ = now; }
+  void advance(std::chrono::microseconds by) { now_ += by; }
+  void setOffset(std::chrono::seconds offset) { offset_ = offset; }
+
+ private:
+  UtcTime now_;
+  std::chrono::seconds offset_;
+};
+
+// Seconds from an arbitrary start that never go back.
+class MonotonicClock {
+ public:
+  virtual ~MonotonicClock() = default;
+  virtual double seconds() const = 0;
+};
+
+class SystemMonotonicClock final : public MonotonicClock {
+ public:
+  double seconds() const override;
+};
+
+class ManualMonotonicClock final : public MonotonicClock {
+ public:
+  double seconds() const override { return now_; }
+  void advance(double by) { now_ += by; }
+
+ private:
+  double now_ = 0;
+};
+
+// 100-ns ticks between 0001-01-01 and 1970-01-01.
+constexpr int64_t kTicksAt1970 = 621'355'968'000'000'000;
+// The largest tick value a date can hold (9999-12-31 23:59:59.9999999).
+constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
+constexpr int64_t kTicksPerSecond = 10'000'000;
+
+// 100-ns ticks since 1970-01-01 00:00 UTC.
+int64_t unixTicks(UtcTime utc);
+// 100-ns ticks since 0001-01-01 00:00 in local time (the local fields counted as if they were UTC).
+int64_t localTicks(UtcTime utc, std::chrono::seconds localOffset);
+// The moment a local tick count stands for, given the offset in force.
+UtcTime fromLocalTicks(int64_t ticks, std::chrono::seconds localOffset);
+
+}  // namespace engine

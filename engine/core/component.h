@@ -1,0 +1,72 @@
+// Components: behaviour attached to a scene object, with the eight life-cycle hooks.
+//
+// Order of hooks (see docs/engine.md): onCreate and onEnable run inside the call that creates an active
+// object (or inside the first setActive(true) of an inactive one); onStart runs once, in the frame after
+// creation at the earliest, before the first onUpdate; onDisable runs on deactivation and before
+// onDestroy; onApplicationQuit runs for every component before anything is destroyed at quit.
+#pragma once
+
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Application;
+
+class Component : public Lifetime {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  SceneObject& object() const { return *object_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  // The component's own switch; per-frame calls and onEnable need it on.
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and not being destroyed.
+  bool isActiveAndEnabled() const;
+  bool isDestroying() const { return destroying_; }
+  bool hasStarted() const { return started_; }
+
+  // Starts a timed routine hosted by this component; its first step runs before this returns.
+  // On an inactive host the routine is not started: an error is logged and an empty handle returned.
+  RoutineHandle startRoutine(Routine routine);
+  void stopRoutine(RoutineHandle& handle) { handle.stop(); }
+  // Stops every routine this component hosts.
+  void stopAllRoutines();
+
+  template <class T>
+  T* getComponent() const;
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const;
+
+  virtual void onCreate() {}
+  virtual void onEnable() {}
+  virtual void onStart() {}
+  virtual void onUpdate() {}
+  virtual void onLateUpdate() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  virtual void onApplicationQuit() {}
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  SceneObject* object_ = nullptr;
+  uint64_t serial_ = 0;         // creation order
+  size_t orderIndex_ = 0;       // slot in the world's creation-order list
+  int routineCount_ = 0;        // routines hosted, so stopAllRoutines can skip the search
+  bool enabled_ = true;
+  bool created_ = false;        // onCreate has run
+  bool enableCalled_ = false;   // onEnable has run without a matching onDisable
+  bool started_ = false;        // onStart has run
+  bool destroying_ = false;
+  friend class RoutineRunner;
+};
+
+}  // namespace engine

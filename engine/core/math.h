@@ -1,0 +1,111 @@
+// Small value types shared by the whole engine: vectors, quaternions, colours and rectangles.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kDegToRad = kPi / 180.f;
+constexpr float kRadToDeg = 180.f / kPi;
+
+struct Vec2 {
+  float x = 0, y = 0;
+  constexpr Vec2() = default;
+  constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+  constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vec2 operator-() const { return {-x, -y}; }
+  constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+  Vec2& operator+=(Vec2 o) { return *this = *this + o; }
+  Vec2& operator-=(Vec2 o) { return *this = *this - o; }
+  constexpr bool operator==(const Vec2&) const = default;
+  float length() const { return std::sqrt(x * x + y * y); }
+  float dot(Vec2 o) const { return x * o.x + y * o.y; }
+  Vec2 normalized() const {
+    float l = length();
+    return l > 1e-6f ? *this / l : Vec2{};
+  }
+};
+
+struct Vec3 {
+  float x = 0, y = 0, z = 0;
+  constexpr Vec3() = default;
+  constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+  constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0) {}
+  constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vec3 operator-() const { return {-x, -y, -z}; }
+  constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
+  Vec3& operator+=(Vec3 o) { return *this = *this + o; }
+  Vec3& operator-=(Vec3 o) { return *this = *this - o; }
+  constexpr bool operator==(const Vec3&) const = default;
+  constexpr Vec2 xy() const { return {x, y}; }
+  // Component-wise product.
+  constexpr Vec3 scaled(Vec3 o) const { return {x * o.x, y * o.y, z * o.z}; }
+  float length() const { return std::sqrt(x * x + y * y + z * z); }
+  float dot(Vec3 o) const { return x * o.x + y * o.y + z * o.z; }
+  Vec3 cross(Vec3 o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
+  Vec3 normalized() const {
+    float l = length();
+    return l > 1e-6f ? *this / l : Vec3{};
+  }
+  static constexpr Vec3 zero() { return {0, 0, 0}; }
+  static constexpr Vec3 one() { return {1, 1, 1}; }
+};
+
+// Rotation as a unit quaternion; Euler angles are degrees applied Z, then X, then Y.
+struct Quat {
+  float x = 0, y = 0, z = 0, w = 1;
+  static constexpr Quat identity() { return {}; }
+  static Quat fromEuler(Vec3 degrees);
+  static Quat angleAxis(float degrees, Vec3 axis);
+  Vec3 toEuler() const;  // each angle normalised to [0, 360)
+  Quat operator*(Quat o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  Vec3 rotate(Vec3 v) const;
+  Quat inverse() const { return {-x, -y, -z, w}; }
+  bool operator==(const Quat&) const = default;
+};
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  constexpr bool operator==(const Color&) const = default;
+  static constexpr Color white() { return {1, 1, 1, 1}; }
+  static constexpr Color black() { return {0, 0, 0, 1}; }
+  static constexpr Color clear() { return {0, 0, 0, 0}; }
+  static constexpr Color rgba8(int r, int g, int b, int a = 255) {
+    return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+  }
+};
+
+// Axis-aligned rectangle: position of its minimum corner and its size.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const Rect&) const = default;
+  constexpr float xMax() const { return x + width; }
+  constexpr float yMax() const { return y + height; }
+  constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
+  constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+};
+
+inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+inline Color lerp(Color a, Color b, float t) {
+  return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+inline float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+// Degrees wrapped into [0, 360).
+inline float normalizeDegrees(float degrees) {
+  float d = std::fmod(degrees, 360.f);
+  if (d < 0) d += 360.f;
+  if (d >= 360.f) d -= 360.f;
+  return d;
+}
+
+}  // namespace engine

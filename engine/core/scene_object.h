@@ -1,0 +1,135 @@
+// Scene objects: a named node of the scene tree with an active flag, a layer, a transform and
+// components it owns. Game code keeps Ref<SceneObject>, never a raw pointer across frames.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class World;
+
+class SceneObject : public Lifetime {
+ public:
+  SceneObject(World& world, std::string name);
+  ~SceneObject() override;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Activating runs pending onCreate/onEnable (parent first); deactivating runs onDisable (children
+  // first) and stops the routines hosted below.
+  void setActive(bool active);
+  bool isDestroying() const { return destroying_; }
+  // Kept across scene loads (the mark always lands on the root of the object's tree).
+  bool keptAcrossLoads() const;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  SceneObject* parent() const { return parent_; }
+  SceneObject& root();
+  size_t childCount() const { return children_.size(); }
+  SceneObject* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  int siblingIndex() const;
+  void setSiblingIndex(int index);
+  // Moves this object under parent (null: to the scene root), keeping its world position when asked.
+  void setParent(SceneObject* parent, bool worldPositionStays = false);
+  // A direct child by name, or null.
+  SceneObject* findChild(std::string_view name) const;
+  // A descendant by a path of names joined by '/', or null.
+  SceneObject* find(std::string_view path) const;
+  // The names from the scene root down to this object, joined by '/'.
+  std::string path() const;
+
+  // Adds a component; on an active object its onCreate and onEnable run before this returns.
+  template <class T, class... Args>
+  T* addComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    attach(std::move(component));
+    return raw;
+  }
+  // The first component that is a T (its exact type or one derived from it).
+  template <class T>
+  T* getComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) out.push_back(t);
+    return out;
+  }
+  // Depth first, this object first; inactive objects only when asked.
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = getComponent<T>()) return t;
+    for (auto& c : children_)
+      if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    collect<T>(out, includeInactive);
+    return out;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  World& world() const { return world_; }
+
+ private:
+  friend class World;
+  friend class Component;
+  void attach(std::unique_ptr<Component> component);
+  void refreshActiveInHierarchy(bool parentActive);
+  template <class T>
+  void collect(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) out.push_back(t);
+    for (auto& c : children_) c->collect<T>(out, includeInactive);
+  }
+
+  World& world_;
+  std::string name_;
+  std::string tag_;
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroying_ = false;
+  bool kept_ = false;
+  uint64_t serial_ = 0;
+  SceneObject* parent_ = nullptr;
+  Transform transform_;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::getComponent() const {
+  return object_->getComponent<T>();
+}
+template <class T>
+T* Component::getComponentInChildren(bool includeInactive) const {
+  return object_->getComponentInChildren<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Transform composition up the parent chain.
+#include "engine/core/transform.h"
+
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+  SceneObject* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+  Vec3 p = localPosition_ + localRotation_.rotate(local.scaled(localScale_));
+  Transform* up = parent();
+  return up ? up->transformPoint(p) : p;
+}
+
+Vec3 Transform::position() const {
+  Transform* up = parent();
+  return up ? up->transformPoint(localPosition_) : localPosition_;
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+  Transform* up = parent();
+  Vec3 inParent = up ? up->inverseTransformPoint(world) : world;
+  Vec3 unrotated = localRotation_.inverse().rotate(inParent - localPosition_);
+  auto safeDiv = [](float v, float s) { return s != 0 ? v / s : 0.f; };
+  return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+          safeDiv(unrotated.z, localScale_.z)};
+}
+
+void Transform::setPosition(Vec3 world) {
+  Transform* up = parent();
+  localPosition_ = up ? up->inverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const {
+  Transform* up = parent();
+  return up ? up->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(Quat world) {
+  Transform* up = parent();
+  localRotation_ = up ? up->rotation().inverse() * world : world;
+}
+
+Vec3 Transform::lossyScale() const {
+  Transform* up = parent();
+  return up ? up->lossyScale().scaled(localScale_) : localScale_;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// The transform of a scene object: local position, rotation and scale under its parent's.
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+  SceneObject& object() const { return owner_; }
+  // The parent's transform, or null for a root.
+  Transform* parent() const;
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(Quat q) { localRotation_ = q; }
+  Vec3 localEulerAngles() const { return localRotation_.toEuler(); }
+  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::fromEuler(degrees); }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(Quat world);
+  Vec3 eulerAngles() const { return rotation().toEuler(); }
+  void setEulerAngles(Vec3 degrees) { setRotation(Quat::fromEuler(degrees)); }
+  // The product of the scales up the tree (exact without rotation).
+  Vec3 lossyScale() const;
+
+  // Local point to world and back.
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+  Vec3 transformDirection(Vec3 local) const { return rotation().rotate(local); }
+  Vec3 forward() const { return transformDirection({0, 0, 1}); }
+  Vec3 up() const { return transformDirection({0, 1, 0}); }
+  Vec3 right() const { return transformDirection({1, 0, 0}); }
+
+ private:
+  SceneObject& owner_;
+  Vec3 localPosition_{};
+  Quat localRotation_{};
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine
