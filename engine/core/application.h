@@ -37,14 +37,14 @@ namespace engine {
 enum class FramePhase { Input, AfterTime, BeforeUpdate, Tweens, Draw, EndOfFrame, AfterSceneLoad };
 
 struct AppConfig {
-  std::filesystem::path dataDirectory;           // persistent data; created when missing
+  std::filesystem::path dataDirectory;  // persistent data; created when missing
   std::filesystem::path assetsDirectory = GUNSIM_ASSETS_DIR;
   std::string applicationIdentifier = "com.gunsim.game";
   bool headless = true;
-  double fixedStep = 1.0 / 60.0;                 // seconds per frame for step()
+  double fixedStep = 1.0 / 60.0;  // seconds per frame for step()
   uint64_t randomSeed = 0x5eed;
-  std::shared_ptr<WallClock> wallClock;          // the system clock when empty
-  std::shared_ptr<MonotonicClock> realClock;     // the system clock when empty
+  std::shared_ptr<WallClock> wallClock;       // the system clock when empty
+  std::shared_ptr<MonotonicClock> realClock;  // the system clock when empty
 };
 
 // Something attached to an application for its whole life (tweens, UI, input, storage, ...).

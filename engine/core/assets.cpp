@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void Assets::registerTemplate(std::string name, TemplateBuilder builder) { templates_[std::move(name)] = std::move(builder); }
+void Assets::registerTemplate(std::string name, TemplateBuilder builder) {
+  templates_[std::move(name)] = std::move(builder);
+}
 
 bool Assets::hasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
 
@@ -46,7 +48,9 @@ const AudioClip* Assets::findClip(const std::string& name) const {
   return it == clips_.end() ? nullptr : &it->second;
 }
 
-void Assets::registerJson(std::string name, nlohmann::json value) { json_[std::move(name)] = std::move(value); }
+void Assets::registerJson(std::string name, nlohmann::json value) {
+  json_[std::move(name)] = std::move(value);
+}
 
 std::optional<nlohmann::json> Assets::loadJson(const std::string& name) const {
   if (auto it = json_.find(name); it != json_.end()) return it->second;

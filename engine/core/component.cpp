@@ -29,7 +29,8 @@ void Component::setEnabled(bool enabled) {
 RoutineHandle Component::startRoutine(Routine routine) {
   if (!routine) return {};
   if (!object_->activeInHierarchy() || destroying_ || object_->isDestroying()) {
-    logError("Coroutine couldn't be started because the the game object '" + object_->name() + "' is inactive!");
+    logError("Coroutine couldn't be started because the the game object '" + object_->name() +
+             "' is inactive!");
     return {};
   }
   return object_->world().routines().start(*this, std::move(routine));

@@ -58,13 +58,13 @@ class Component : public Lifetime {
   friend class SceneObject;
   friend class World;
   SceneObject* object_ = nullptr;
-  uint64_t serial_ = 0;         // creation order
-  size_t orderIndex_ = 0;       // slot in the world's creation-order list
-  int routineCount_ = 0;        // routines hosted, so stopAllRoutines can skip the search
+  uint64_t serial_ = 0;    // creation order
+  size_t orderIndex_ = 0;  // slot in the world's creation-order list
+  int routineCount_ = 0;   // routines hosted, so stopAllRoutines can skip the search
   bool enabled_ = true;
-  bool created_ = false;        // onCreate has run
-  bool enableCalled_ = false;   // onEnable has run without a matching onDisable
-  bool started_ = false;        // onStart has run
+  bool created_ = false;       // onCreate has run
+  bool enableCalled_ = false;  // onEnable has run without a matching onDisable
+  bool started_ = false;       // onStart has run
   bool destroying_ = false;
   friend class RoutineRunner;
 };

@@ -26,7 +26,9 @@ SceneObject* instantiate(const std::string& templateName, SceneObject* parent) {
 }
 SceneObject* find(std::string_view path) { return app().world().find(path); }
 bool loadScene(const std::string& name) { return app().scenes().loadScene(name); }
-std::shared_ptr<AsyncSceneLoad> loadSceneAsync(const std::string& name) { return app().scenes().loadSceneAsync(name); }
+std::shared_ptr<AsyncSceneLoad> loadSceneAsync(const std::string& name) {
+  return app().scenes().loadSceneAsync(name);
+}
 const std::string& activeSceneName() { return app().scenes().activeSceneName(); }
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 namespace engine {
 
 template <class E>
-struct EnumNames;  // template <> struct EnumNames<Mode> { static constexpr std::pair<Mode, std::string_view> entries[] = {...}; };
+struct EnumNames;  // template <> struct EnumNames<Mode> { static constexpr std::pair<Mode, std::string_view>
+                   // entries[] = {...}; };
 
 // The name of a value, or "" when the table has none.
 template <class E>

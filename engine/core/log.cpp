@@ -22,10 +22,14 @@ std::atomic<bool> printing{true};
 
 std::string_view logLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Exception: return "exception";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+    case LogLevel::Exception:
+      return "exception";
   }
   return "?";
 }
@@ -101,12 +105,14 @@ bool LogCapture::containsPrefix(std::string_view prefix) const {
 
 int LogCapture::count(std::string_view text) const {
   std::lock_guard lock(mutex_);
-  return int(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.text == text; }));
+  return int(
+      std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.text == text; }));
 }
 
 int LogCapture::countLevel(LogLevel level) const {
   std::lock_guard lock(mutex_);
-  return int(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.level == level; }));
+  return int(
+      std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.level == level; }));
 }
 
 void LogCapture::clear() {

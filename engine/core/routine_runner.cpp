@@ -105,19 +105,25 @@ void RoutineRunner::finish(RoutineState& state) {
   state.predicate = nullptr;
 }
 
-bool RoutineRunner::isDue(const RoutineState& s, uint64_t frame, double scaledTime, double unscaledTime) const {
+bool RoutineRunner::isDue(const RoutineState& s, uint64_t frame, double scaledTime,
+                          double unscaledTime) const {
   if (frame <= s.waitFrame) return false;
   switch (s.wait) {
-    case WaitKind::ScaledSeconds: return scaledTime >= s.until;
-    case WaitKind::RealSeconds: return unscaledTime >= s.until;
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Predicate: return s.predicate && s.predicate();
+    case WaitKind::ScaledSeconds:
+      return scaledTime >= s.until;
+    case WaitKind::RealSeconds:
+      return unscaledTime >= s.until;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::Predicate:
+      return s.predicate && s.predicate();
     case WaitKind::Routine: {
       auto awaited = s.awaited.lock();
       return !awaited || awaited->finished;
     }
     case WaitKind::EndOfFrame:
-    case WaitKind::None: return false;
+    case WaitKind::None:
+      return false;
   }
   return false;
 }
@@ -172,21 +178,19 @@ void RoutineRunner::stopAll(const Component& host) {
 }
 
 void RoutineRunner::compact() {
-  size_t before = routines_.size();
-  auto removed = std::remove_if(routines_.begin(), routines_.end(), [](const std::shared_ptr<RoutineState>& s) {
-    return s->finished && !s->running;
-  });
-  for (auto it = removed; it != routines_.end(); ++it) {
-    RoutineState& s = **it;
-    if (s.hostToken->alive.load(std::memory_order_relaxed) && s.host)
-      --const_cast<Component*>(s.host)->routineCount_;
-    if (s.coroutine) {
-      s.coroutine.destroy();
-      s.coroutine = {};
+  auto done = [](const std::shared_ptr<RoutineState>& s) { return s->finished && !s->running; };
+  bool any = false;
+  for (auto& s : routines_) {
+    if (!done(s)) continue;
+    any = true;
+    if (s->hostToken->alive.load(std::memory_order_relaxed) && s->host)
+      --const_cast<Component*>(s->host)->routineCount_;
+    if (s->coroutine) {
+      s->coroutine.destroy();
+      s->coroutine = {};
     }
   }
-  routines_.erase(removed, routines_.end());
-  (void)before;
+  if (any) routines_.erase(std::remove_if(routines_.begin(), routines_.end(), done), routines_.end());
 }
 
 void RoutineRunner::clear() {

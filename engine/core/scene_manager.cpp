@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void SceneManager::registerScene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::registerScene(std::string name, Builder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::isRegistered(const std::string& name) const { return builders_.count(name) > 0; }
 

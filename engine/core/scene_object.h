@@ -42,7 +42,9 @@ class SceneObject : public Lifetime {
   SceneObject* parent() const { return parent_; }
   SceneObject& root();
   size_t childCount() const { return children_.size(); }
-  SceneObject* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  SceneObject* child(size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+  }
   int siblingIndex() const;
   void setSiblingIndex(int index);
   // Moves this object under parent (null: to the scene root), keeping its world position when asked.

@@ -7,10 +7,10 @@ namespace engine {
 
 struct TimeState {
   float timeScale = 1;
-  double deltaTime = 0;          // scaled
+  double deltaTime = 0;  // scaled
   double unscaledDeltaTime = 0;
-  double time = 0;               // scaled seconds since start
-  double unscaledTime = 0;       // real seconds since start (by the frame clock)
+  double time = 0;          // scaled seconds since start
+  double unscaledTime = 0;  // real seconds since start (by the frame clock)
   uint64_t frameCount = 0;
   // Each frame's delta is clamped to this, so a stall never makes one giant step.
   double maximumDeltaTime = 0.2;

@@ -73,7 +73,8 @@ void World::endConstruction() {
   }
   for (auto& ref : refs) {
     Component* c = ref.get();
-    if (c && c->created_ && c->enabled_ && c->object().activeInHierarchy() && !c->destroying_) enableComponent(*c);
+    if (c && c->created_ && c->enabled_ && c->object().activeInHierarchy() && !c->destroying_)
+      enableComponent(*c);
   }
 }
 
@@ -269,7 +270,8 @@ void World::teardown(SceneObject& object) {
 
 void World::releaseComponent(Component& component) {
   unlist(component);
-  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), &component), pendingStart_.end());
+  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), &component),
+                      pendingStart_.end());
   --liveComponents_;
   auto& list = component.object().components_;
   auto owned = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });

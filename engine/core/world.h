@@ -78,15 +78,15 @@ class World {
   friend class SceneObject;
   friend class Component;
   void registerComponent(Component* component);
-  void activate(SceneObject& object);                  // pending onCreate/onEnable, parent first
-  void deactivate(SceneObject& object);                // onDisable children first, routines stop
+  void activate(SceneObject& object);    // pending onCreate/onEnable, parent first
+  void deactivate(SceneObject& object);  // onDisable children first, routines stop
   void createComponent(Component& component);
   void enableComponent(Component& component);
   void disableComponent(Component& component);
   void markDestroying(SceneObject& object);
-  void teardown(SceneObject& object);                  // disable + destroy hooks, children first
+  void teardown(SceneObject& object);  // disable + destroy hooks, children first
   void teardownComponent(Component& component);
-  void release(SceneObject& object);                   // unlink and free
+  void release(SceneObject& object);  // unlink and free
   void releaseComponent(Component& component);
   void unlist(Component& component);
   void compact();
@@ -95,7 +95,7 @@ class World {
 
   Application& app_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<Component*> order_;       // creation order; null where destroyed
+  std::vector<Component*> order_;  // creation order; null where destroyed
   std::vector<Component*> pendingStart_;
   std::vector<Component*> constructing_;
   std::vector<Ref<SceneObject>> destroyQueue_;

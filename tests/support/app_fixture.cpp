@@ -1,9 +1,9 @@
 // The application test fixture.
 #include "tests/support/app_fixture.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 namespace testing_support {
 
