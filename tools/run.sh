@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the game and starts it: in a window when there is a display, otherwise a headless tour.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/tools/setup.sh"
+build="${GUNSIM_BUILD_DIR:-$root/build/release}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target gunsim
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${1:-}" != "--headless" ]; then
+  exec "$build/app/gunsim" "$@"
+fi
+exec "$build/app/gunsim" --headless "$@"
