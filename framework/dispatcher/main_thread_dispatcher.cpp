@@ -11,15 +11,29 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/thread.h"
+#include "framework/dispatcher/spin_lock.h"
+
+namespace gunsim {
+void registerDispatcherReset();
+}
 
 namespace gunsim {
 namespace {
 
+// A queued entry: a routine to start, or an action, which runs as ActionWrapper's first step would:
+// at once, inside the drain. (Its wrapper would only wait one more frame and end, which nothing can
+// observe, so the action runs without a coroutine frame of its own.)
+struct Entry {
+  engine::Routine routine;
+  std::function<void()> action;
+};
+
 struct DispatcherState {
-  std::mutex mutex;
-  std::deque<engine::Routine> executionQueue;  // guarded by mutex
+  SpinLock mutex;                              // held only to append, swap or read a handle
+  std::vector<Entry> executionQueue;           // guarded by mutex
   engine::Ref<MainThreadDispatcher> instance;  // guarded by mutex
-  std::deque<engine::Routine> batch;           // main thread only
+  std::vector<Entry> batch;                    // main thread only: the drain in progress
+  size_t next = 0;                             // main thread only: next batch entry to run
   bool draining = false;                       // main thread only
 };
 
@@ -38,17 +52,41 @@ void setInstance(MainThreadDispatcher* dispatcher) {
   state().instance = dispatcher;
 }
 
+// Queues the entry if a live dispatcher exists (one lock for the check and the append); false if not.
+bool tryQueue(Entry& entry) {
+  DispatcherState& s = state();
+  if (s.draining && engine::isMainThread()) {
+    if (!s.instance) return false;
+    s.batch.push_back(std::move(entry));
+    return true;
+  }
+  std::lock_guard lock(s.mutex);
+  if (!s.instance) return false;
+  s.executionQueue.push_back(std::move(entry));
+  return true;
+}
+
+void queue(Entry entry) {
+  registerDispatcherReset();
+  if (tryQueue(entry)) return;
+  if (!MainThreadDispatcher::IsExist() || !tryQueue(entry))
+    throw std::runtime_error(MainThreadDispatcher::kMissingMessage);
+}
+
 }  // namespace
 
-void MainThreadDispatcher::registerReset() {
+void MainThreadDispatcher::registerReset() { registerDispatcherReset(); }
+
+void registerDispatcherReset() {
   static const bool registered = engine::registerStaticReset([] {
-    std::deque<engine::Routine> dropped;
+    std::vector<Entry> dropped;
     {
       std::lock_guard lock(state().mutex);
       dropped.swap(state().executionQueue);
       state().instance.reset();
     }
     state().batch.clear();
+    state().next = 0;
     state().draining = false;
   });
   (void)registered;
@@ -75,21 +113,19 @@ bool MainThreadDispatcher::IsExist() {
 }
 
 void MainThreadDispatcher::Enqueue(engine::Routine routine) {
-  if (!IsExist()) throw std::runtime_error(kMissingMessage);
-  if (!routine) return;
-  DispatcherState& s = state();
-  if (s.draining && engine::isMainThread()) {
-    s.batch.push_back(std::move(routine));
+  if (!routine) {
+    if (!IsExist()) throw std::runtime_error(kMissingMessage);
     return;
   }
-  std::lock_guard lock(s.mutex);
-  s.executionQueue.push_back(std::move(routine));
+  queue(Entry{std::move(routine), {}});
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
-  if (!IsExist()) throw std::runtime_error(kMissingMessage);
-  if (!action) return;
-  Enqueue(ActionWrapper(std::move(action)));
+  if (!action) {
+    if (!IsExist()) throw std::runtime_error(kMissingMessage);
+    return;
+  }
+  queue(Entry{{}, std::move(action)});
 }
 
 engine::Routine MainThreadDispatcher::ActionWrapper(std::function<void()> action) {
@@ -99,7 +135,7 @@ engine::Routine MainThreadDispatcher::ActionWrapper(std::function<void()> action
 
 size_t MainThreadDispatcher::PendingCount() {
   std::lock_guard lock(state().mutex);
-  return state().executionQueue.size() + state().batch.size();
+  return state().executionQueue.size() + (state().batch.size() - state().next);
 }
 
 void MainThreadDispatcher::onCreate() {
@@ -122,31 +158,32 @@ void MainThreadDispatcher::drain() {
   DispatcherState& s = state();
   {
     std::lock_guard lock(s.mutex);
-    while (!s.executionQueue.empty()) {
-      s.batch.push_back(std::move(s.executionQueue.front()));
-      s.executionQueue.pop_front();
+    if (s.batch.empty()) {
+      s.batch.swap(s.executionQueue);
+    } else {
+      for (auto& entry : s.executionQueue) s.batch.push_back(std::move(entry));
+      s.executionQueue.clear();
     }
   }
   s.draining = true;
-  while (!s.batch.empty()) {
-    MainThreadDispatcher* host = liveInstance().get();
-    if (!host) {
-      // No dispatcher to host the rest: they wait, in order, for the next one's first drain.
-      std::lock_guard lock(s.mutex);
-      while (!s.batch.empty()) {
-        s.executionQueue.push_front(std::move(s.batch.back()));
-        s.batch.pop_back();
-      }
-      break;
-    }
-    engine::Routine next = std::move(s.batch.front());
-    s.batch.pop_front();
+  s.next = 0;
+  engine::Ref<MainThreadDispatcher> hostRef = liveInstance();
+  // Indexing, not iterators: entries queued by an entry are appended to the batch while it runs.
+  while (s.next < s.batch.size()) {
+    MainThreadDispatcher* host = hostRef.get();
+    if (!host) break;  // the rest wait, in order, for the next dispatcher's first drain
+    Entry entry = std::move(s.batch[s.next++]);
     try {
-      (void)host->startRoutine(std::move(next));
+      if (entry.action)
+        entry.action();
+      else if (entry.routine)
+        (void)host->startRoutine(std::move(entry.routine));
     } catch (...) {
       engine::logCurrentException("MainThreadDispatcher drain");
     }
   }
+  s.batch.erase(s.batch.begin(), s.batch.begin() + std::ptrdiff_t(s.next));
+  s.next = 0;
   s.draining = false;
 }
 

@@ -3,7 +3,6 @@
 // template object of the same name when none is in the scene.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <mutex>
 
