@@ -55,7 +55,7 @@ void setInstance(MainThreadDispatcher* dispatcher) {
 // Queues the entry if a live dispatcher exists (one lock for the check and the append); false if not.
 bool tryQueue(Entry& entry) {
   DispatcherState& s = state();
-  if (s.draining && engine::isMainThread()) {
+  if (engine::isMainThread() && s.draining) {  // draining is main-thread state: ask who we are first
     if (!s.instance) return false;
     s.batch.push_back(std::move(entry));
     return true;
