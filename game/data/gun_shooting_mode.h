@@ -1,0 +1,34 @@
+// One gun of modes 1 and 2, as the catalogue holds it. Templates, sprites and sounds are named here and
+// found by name in the asset store.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+#include "game/data/type_unlock.h"
+
+namespace gunsim {
+
+struct GunShootingMode {
+  int _gunID = 0;        // equals the gun's position in its catalogue
+  std::string _gunName;  // shown on the gun tile
+  TypeUnlock typeUnlock = TypeUnlock::Normal;
+  int _limitBulet = 30;                      // magazine size: bullet icons in mode 1, shots in mode 2
+  std::string _gunPrefab;                    // template object of the gun
+  engine::Vec3 _posGun{0, 0, 0};             // world position of the mode-1 gun object
+  engine::Vec3 _scaleGun{0.5f, 0.5f, 0.5f};  // local scale of the mode-1 gun's first child
+  engine::Vec3 _posColection{0, 0, 0};       // icon offset on the gun tile
+  std::string _gunSprite;                    // tile icon
+  std::string _bulletAudioClip;              // shot sound
+  int adsCount = 0;                          // rewarded ads needed to unlock
+  float _supportTimeDlay = 0;                // cool-down seconds after a mode-2 shot
+
+  bool operator==(const GunShootingMode&) const = default;
+};
+
+void to_json(nlohmann::json& json, const GunShootingMode& gun);
+void from_json(const nlohmann::json& json, GunShootingMode& gun);
+
+}  // namespace gunsim
