@@ -2,6 +2,11 @@
 
 add_library(gunsim_options INTERFACE)
 target_compile_options(gunsim_options INTERFACE -Wall -Wextra)
+# g++ 12 reports -Wrestrict inside std::string concatenation at -O2 and above (GCC bug 105651); the
+# warning is about the library's own code, not ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(gunsim_options INTERFACE -Wno-restrict)
+endif()
 target_compile_definitions(gunsim_options INTERFACE
   GUNSIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   GUNSIM_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
