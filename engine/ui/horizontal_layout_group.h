@@ -1,0 +1,20 @@
+// Children in a row, left to right.
+#pragma once
+
+#include "engine/ui/horizontal_or_vertical_layout_group.h"
+
+namespace engine {
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+  void calculateLayoutInputHorizontal() override {
+    LayoutGroup::calculateLayoutInputHorizontal();
+    calcAlongAxis(0);
+  }
+  void calculateLayoutInputVertical() override { calcAlongAxis(1); }
+  void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
+  void setLayoutVertical() override { setChildrenAlongAxis(1); }
+};
+
+}  // namespace engine
