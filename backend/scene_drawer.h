@@ -1,0 +1,59 @@
+// Fills a draw list with what the engine's scene shows this frame: the main camera's background, its
+// meshes (flat-shaded triangles) and sprite renderers, then the UI's graphics in the canvases' order
+// (images simple, sliced, tiled or filled; raw images; rich-text labels), each clipped and faded as
+// its scroll views and canvas groups say.
+#pragma once
+
+#include <memory>
+
+#include "backend/draw_list.h"
+#include "backend/ttf_font_metrics.h"
+#include "engine/core/application.h"
+#include "engine/ui/image.h"
+
+namespace engine {
+class Camera;
+class RawImage;
+class Text;
+struct UiDrawItem;
+}  // namespace engine
+
+namespace backend {
+
+// Maps points of an element's own rectangle onto its screen quad (y down).
+struct QuadMap {
+  engine::Rect local;  // the element's rectangle in its own space (y up)
+  Quad screen;         // top-left, top-right, bottom-right, bottom-left
+  engine::Vec2 map(engine::Vec2 p) const;
+  Quad mapRect(engine::Rect r) const;
+  // Screen pixels per local unit, measured along the quad's sides.
+  float pixelsPerUnit() const;
+};
+
+class SceneDrawer {
+ public:
+  explicit SceneDrawer(engine::Application& app, std::shared_ptr<TtfFontMetrics> metrics = nullptr);
+
+  // Clears the list to the screen's size and fills it with the current frame.
+  void build(DrawList& list);
+
+ private:
+  void drawWorld(engine::Camera& camera, DrawList& list);
+  void drawMeshes(engine::Camera& camera, DrawList& list);
+  void drawSprites(engine::Camera& camera, DrawList& list);
+  void drawUiItem(const engine::UiDrawItem& item, DrawList& list);
+  void drawImage(engine::Image& image, const QuadMap& map, float alpha, DrawList& list);
+  void drawRawImage(engine::RawImage& image, const QuadMap& map, float alpha, DrawList& list);
+  void drawText(engine::Text& text, const QuadMap& map, float alpha, DrawList& list);
+
+  engine::Application& app_;
+  std::shared_ptr<TtfFontMetrics> metrics_;
+  int screenHeight_ = 1920;
+};
+
+// Pieces of a filled image: the polygon of the rectangle `r` that a fill of `amount` covers, as a
+// triangle fan around its first point (local space, y up). Straight fills give a rectangle.
+std::vector<engine::Vec2> fillPolygon(engine::Rect r, engine::FillMethod method, int origin, float amount,
+                                      bool clockwise);
+
+}  // namespace backend
