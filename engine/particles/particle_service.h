@@ -1,0 +1,26 @@
+// Steps every enabled particle system once a frame by the scaled frame time, in the tween phase.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+
+class ParticleSystem;
+
+class ParticleService : public Service {
+ public:
+  explicit ParticleService(Application& app);
+  // Called by a particle system when it is enabled.
+  void track(ParticleSystem& system);
+
+ private:
+  void onFrame();
+
+  Application& app_;
+  std::vector<Ref<ParticleSystem>> systems_;
+};
+
+}  // namespace engine
