@@ -105,7 +105,8 @@ void EventSystem::process() {
     PointerEventData& data = it->second;
     data.delta = t.position - data.position;
     data.position = t.position;
-    if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Ended) drag(data);
+    if (t.phase == TouchPhase::Moved || (t.phase == TouchPhase::Ended && !(t.deltaPosition == Vec2{})))
+      drag(data);
     if (t.ended()) {
       release(data, t.phase == TouchPhase::Canceled);
       pointers_.erase(t.fingerId);

@@ -139,8 +139,9 @@ void ScrollRect::onBeginDrag(PointerEventData& event) {
   RectTransform* c = content_.get();
   if (!v || !c) return;
   Vec2 local;
+  // From where the finger came down, so the content follows it exactly, threshold included.
   if (!RectTransformUtility::screenPointToLocalPointInRectangle(
-          *v, event.position, RectTransformUtility::eventCameraFor(*v), local))
+          *v, event.pressPosition, RectTransformUtility::eventCameraFor(*v), local))
     return;
   dragging_ = true;
   velocity_ = {};
