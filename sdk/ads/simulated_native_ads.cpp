@@ -117,11 +117,15 @@ bool SimulatedMobileAds::registerClickable(const std::shared_ptr<detail::SimNati
   recordCall("NativeAd.registerClickableObjects",
              {ad->unitId(), tag(ad->id), std::to_string(objects.size())});
   if (ad->isDestroyed) return false;
-  bool ok = ad->creative.registerSucceeds && !objects.empty();
+  // Objects already destroyed count as none; an ad needs at least one live object to be clickable.
+  std::vector<engine::Ref<engine::SceneObject>> live;
+  for (auto& object : objects)
+    if (object) live.push_back(object);
+  bool ok = ad->creative.registerSucceeds && !live.empty();
   bool first;
   {
     std::lock_guard lock(ad->mutex);
-    ad->clickable = ok ? objects : std::vector<engine::Ref<engine::SceneObject>>{};
+    ad->clickable = ok ? std::move(live) : std::vector<engine::Ref<engine::SceneObject>>{};
     ad->registered = ok;
     first = ok && !ad->impressionScheduled;
     if (first) ad->impressionScheduled = true;
