@@ -1,0 +1,15 @@
+// The start-up conductor.
+#include "shell/game_flow_handle.h"
+
+#include "engine/core/statics.h"
+
+namespace gunsim {
+namespace {
+// Defined here beside gameLoaded, so any use of the flag links this reset in.
+[[maybe_unused]] const bool gameLoadedReset =
+    engine::registerStaticReset([] { GameFlowHandle::gameLoaded = false; });
+}  // namespace
+
+bool GameFlowHandle::gameLoaded = false;
+
+}  // namespace gunsim

@@ -1,0 +1,66 @@
+// The ads manager's life: the first instance wins and is kept across scene loads; destroying it or
+// quitting releases the modules once and drops every later record; class-wide state starts clean.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/ads/ads_manager_fixture.h"
+
+namespace ads_testing {
+namespace {
+
+using gunsim::AdsManager;
+
+class Lifecycle : public AdsManagerFixture {};
+
+TEST_F(Lifecycle, TheFirstFacadeWinsAndSurvivesSceneLoads) {
+  app().scenes().registerScene("Next", [](engine::Application&) {});
+  engine::Ref<engine::SceneObject> duplicate(
+      &engine::createObject("Copy")->addComponent<AdsManager>()->object());
+  EXPECT_EQ(AdsManager::Instance(), manager);
+  engine::loadScene("Next");
+  Step(2);
+  EXPECT_FALSE(duplicate.alive());
+  EXPECT_EQ(AdsManager::Instance(), manager);
+  EXPECT_TRUE(manager->object().keptAcrossLoads());
+  EXPECT_FALSE(provider->Called("_OnDestroy")) << "a duplicate's end changes nothing";
+}
+
+TEST_F(Lifecycle, DestroyingTheFacadeReleasesTheModulesAndDropsLaterRecords) {
+  StartAds();
+  std::vector<bool> outcomes;
+  manager->ShowInterstitial(Into(outcomes));  // refused: paced
+  engine::destroy(&manager->object());
+  Step();
+  EXPECT_EQ(AdsManager::Instance(), nullptr);
+  EXPECT_EQ(provider->Count("_OnDestroy"), 1);
+  EXPECT_TRUE(outcomes.empty()) << "the queue went with its facade";
+
+  AdsManager::CallEventInMainThread([&] { outcomes.push_back(true); });
+  AdsManager::ExecuteInterstitialCallback(true);
+  AdsManager::ExecuteRewardVideoCallback(true);
+  Step();
+  EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(Lifecycle, QuittingReleasesTheModulesOnce) {
+  StartAds();
+  auto kept = provider;
+  shutdownApp();
+  EXPECT_EQ(kept->Count("_OnDestroy"), 1);
+  EXPECT_EQ(AdsManager::Instance(), nullptr);
+}
+
+TEST_F(Lifecycle, ClassWideStateStartsCleanAfterARestart) {
+  StartAds();
+  gunsim::GameFlowHandle::gameLoaded = true;
+  AdsManager::ExtraBannerReadyConditions.Add([] { return false; });
+  restartApp();
+  EXPECT_FALSE(gunsim::GameFlowHandle::gameLoaded);
+  EXPECT_FALSE(AdsManager::IsModuleActive(gunsim::AdvertisingModules::AdMob));
+  EXPECT_FALSE(AdsManager::ExtraBannerReadyConditions);
+  EXPECT_EQ(AdsManager::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace ads_testing
