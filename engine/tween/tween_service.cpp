@@ -44,7 +44,11 @@ void TweenService::advance(double scaledDelta, double unscaledDelta) {
       tween->status_->state = Tween::State::Killed;
       continue;
     }
-    tween->seek(tween->position_ + (tween->unscaledTime ? unscaledDelta : scaledDelta));
+    // A tween whose time stands still (scaled, at time scale 0) gets no step at all: no start, no
+    // value and no update callback, as if the frame had not happened for it.
+    double delta = tween->unscaledTime ? unscaledDelta : scaledDelta;
+    if (delta <= 0) continue;
+    tween->seek(tween->position_ + delta);
   }
   advancing_ = false;
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->isActive() || t->nested_; });

@@ -1,7 +1,8 @@
 // The tween service: keeps every running tween and advances them once a frame, in the frame's tween
 // phase (after the per-frame calls and timed routines, before the late per-frame calls), each by the
 // frame's scaled or unscaled delta. A tween first advances in the frame after the one it was made in,
-// so it never starts or completes inside the call that makes it.
+// so it never starts or completes inside the call that makes it. A frame that gives a tween no time
+// (a scaled tween at time scale 0) runs none of its callbacks.
 //
 // Kill, complete and kill-by-target work on everything the service holds, sequences included; a tween
 // whose target has been destroyed is dropped without any callback.

@@ -153,11 +153,16 @@ TEST_F(Tweens, CompleteByIdJumpsEveryTweenWithThatIdToItsEnd) {
 
 TEST_F(Tweens, UnscaledRunsAtTimeScaleZeroAndScaledStandsStill) {
   float scaled = 0, unscaled = 0;
-  tweenNumber(0, 1, 0.5, [&](float v) { scaled = v; });
+  int scaledUpdates = 0;
+  tweenNumber(0, 1, 0.5, [&](float v) { scaled = v; }).onUpdate([&] { ++scaledUpdates; });
   tweenNumber(0, 1, 0.5, [&](float v) { unscaled = v; }).setUnscaledTime();
+  Step();
   Time::setTimeScale(0);
+  int updatesBefore = scaledUpdates;
+  float scaledBefore = scaled;
   Advance(0.5);
-  EXPECT_EQ(scaled, 0) << "a scaled tween gets no progress at time scale 0";
+  EXPECT_EQ(scaled, scaledBefore) << "a scaled tween gets no progress at time scale 0";
+  EXPECT_EQ(scaledUpdates, updatesBefore) << "nor any update callback while it stands still";
   EXPECT_EQ(unscaled, 1);
   Time::setTimeScale(0.5f);
   Advance(0.5);
