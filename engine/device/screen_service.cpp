@@ -3,6 +3,10 @@
 
 #include "engine/core/engine.h"
 
+#if ENGINE_DEVICE_WITH_CAMERA
+#include "engine/camera/screen_metrics.h"
+#endif
+
 namespace engine {
 namespace {
 bool isLandscape(ScreenOrientation o) {
@@ -14,6 +18,12 @@ ScreenService::ScreenService(Application& app) {
   // Turns are counted at the start of each frame, so the frame that sees the new orientation sees it
   // from its first per-frame call on.
   app.addPhaseHook(FramePhase::Input, [this] { onFrame(); });
+#if ENGINE_DEVICE_WITH_CAMERA
+  app.service<ScreenMetrics>().setSource([this, alive = std::weak_ptr<int>(alive_)] {
+    if (alive.expired()) return ScreenInfo{};
+    return ScreenInfo{width(), height(), safeArea()};
+  });
+#endif
 }
 
 ScreenService& ScreenService::current() { return app().service<ScreenService>(); }

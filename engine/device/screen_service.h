@@ -1,7 +1,10 @@
 // The device screen: pixel size, safe area and orientation. An orientation request is reported a
-// configurable number of frames later, as a phone that takes a moment to turn.
+// configurable number of frames later, as a phone that takes a moment to turn. Once made, it is the
+// source of the screen metrics that cameras and canvases read, so they follow every turn; script the
+// screen's size here, not on the metrics.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -78,6 +81,8 @@ class ScreenService : public Service {
   int framesLeft_ = 0;
   int delayFrames_ = kDefaultOrientationDelayFrames;
   std::vector<ScreenOrientation> requests_;
+  // Lets the metrics' source tell that this service is gone; destroyed first.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Screen size, safe area and the delayed report of orientation requests.
 #include <gtest/gtest.h>
 
+#include "engine/camera/screen_metrics.h"
 #include "engine/device/screen_service.h"
 #include "tests/support/app_fixture.h"
 
@@ -89,6 +90,18 @@ TEST_F(Screen, SafeAreaTurnsWithTheDevice) {
     screen().turnDevice(c.orientation);
     EXPECT_EQ(screen().safeArea(), c.safe) << engine::enumName(c.orientation);
   }
+}
+
+TEST_F(Screen, CamerasAndCanvasesSeeTheTurnedScreen) {
+  screen().setSafeAreaInsets({0, 0, 80, 0});
+  screen().setOrientationDelayFrames(1);
+  screen().requestOrientation(ScreenOrientation::LandscapeLeft);
+  auto& metrics = engine::ScreenMetrics::get();
+  EXPECT_EQ(metrics.width(), 1080);
+  Step();
+  EXPECT_EQ(metrics.width(), 1920);
+  EXPECT_EQ(metrics.height(), 1080);
+  EXPECT_EQ(metrics.safeArea(), (engine::Rect{80, 0, 1840, 1080}));
 }
 
 }  // namespace
