@@ -1,6 +1,6 @@
-// Class-wide helpers offered to game code: cached waits, time, distance and rank texts, enum parsing,
-// random picks and ActionWrapper. The interface helpers (pointer over UI, canvas and world points,
-// scrolling a list to an item) and the cached main camera live with the UI toolkit's users.
+// Class-wide helpers offered to game code: the cached main camera and waits, the pointer-over-UI test,
+// canvas and world point conversions, time, distance and rank texts, scrolling a list to an item,
+// enum parsing, random picks and ActionWrapper.
 #pragma once
 
 #include <algorithm>
@@ -14,9 +14,17 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "framework/helpers/time_span.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class RectTransform;
+class ScrollRect;
+}  // namespace engine
 
 namespace gunsim {
 
@@ -26,6 +34,30 @@ class Helpers {
 
   // The character code minus 48: a digit's value for '0' to '9', unchecked for anything else.
   static int ToInt(char c) { return int(c) - 48; }
+
+  // The main camera, cached; looked up again when the cached one is gone. Null when there is none.
+  static engine::Camera* Camera();
+
+  // True when the pointer's current screen position is over at least one UI raycast target; false
+  // when the application has no UI.
+  static bool isOverUI();
+
+  // The element's position taken to the screen by uiCamera (the main camera when null) and brought
+  // back onto the element's rectangle plane; the zero vector when that plane is not hit or there is
+  // no camera (the latter logged once per run).
+  static engine::Vec3 GetWoldPositionOfCanvasElement(const engine::RectTransform& elment,
+                                                     engine::Camera* uiCamera = nullptr);
+  // The world point relative to the canvas centre in canvas units, through camera (the main camera
+  // when null): the viewport position times the canvas size, less half the size. The zero vector
+  // without a camera (logged once per run).
+  static engine::Vec2 WorldToCanvas(const engine::Canvas& canvas, engine::Vec3 world_position,
+                                    engine::Camera* camera = nullptr);
+  // Moves the scroll content so that the child sits at the viewport's origin, on both axes: tweened
+  // over `duration` seconds (the content's running tweens stopped first) when the content is active
+  // and not `_immediately`, else at once. The scroll view's normalised positions are kept in 0..1.
+  static void BringChildIntoView(engine::RectTransform& child, engine::RectTransform& contentPanel,
+                                 engine::RectTransform& viewport, engine::ScrollRect& scrollRect,
+                                 bool _immediately, float duration);
 
   // One reusable wait of exactly `time` seconds of scaled time, made on first request and kept until
   // the application shuts down; many routines may await it at once.

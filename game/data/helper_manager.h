@@ -1,5 +1,5 @@
 // Class-wide access to the player record (loaded or created on first use, saved whole under
-// ScStatic::PLAYERDATA) and scene loading by name.
+// ScStatic::PLAYERDATA), scene loading by name, and canvas measuring.
 //
 // A stored value that does not read as a player record is logged as an error, kept as it was under
 // "Zem_Data.unreadable", and replaced by a fresh record, saved at once, so the game always has a
@@ -9,8 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "game/data/data_player.h"
 #include "game/data/load_scene_mode.h"
+
+namespace engine {
+class Canvas;
+class RectTransform;
+class ScrollRect;
+}  // namespace engine
 
 namespace gunsim {
 
@@ -33,6 +40,20 @@ class HelperManager {
   static void OnLoadScene(const std::string& scene, LoadSceneMode mode = LoadSceneMode::Single);
   // Does nothing.
   static void OnBackHomeScene() {}
+
+  // Width and height of the canvas's rectangle.
+  static engine::Vec2 GetSizeOfCanvas(const engine::Canvas& canvas);
+  // The world point's screen position through the main camera, as a local point of the canvas's
+  // rectangle (with the main camera); the zero vector when there is no main camera or the point
+  // misses the canvas plane.
+  static engine::Vec2 ConvertWorldToCanvasPoint(const engine::Canvas& canvas, engine::Vec3 worldPosition);
+  // Scrolls the content so that the child comes to the viewport's origin along the view's axis only
+  // (x for a horizontal view, y for a vertical one; z becomes 0): tweened over `duration` seconds, the
+  // content's running tweens stopped first, when the content is active and not `immediately`, else at
+  // once. The scroll view's normalised positions are kept in 0..1.
+  static void BringChildIntoView(engine::RectTransform& child, engine::RectTransform& contentPanel,
+                                 engine::RectTransform& viewport, engine::ScrollRect& scrollRect,
+                                 bool horizontalView, bool immediately, float duration);
 
  private:
   static std::optional<gunsim::DataPlayer>& Cached();
