@@ -21,6 +21,13 @@ using engine::UiEvent;
 
 class ControlsTest : public UiFixture {
  protected:
+  static engine::Sprite sprite(std::string name, int w, int h) {
+    engine::Sprite s;
+    s.name = std::move(name);
+    s.width = w;
+    s.height = h;
+    return s;
+  }
   void SetUp() override {
     UiFixture::SetUp();
     canvas = makeCanvas("Canvas");
@@ -161,13 +168,13 @@ TEST_F(ControlsTest, ScrollPositionsCanBeReadSetAndClampedByTheCaller) {
 }
 
 TEST_F(ControlsTest, ImagesSizeToTheirPictureAndKeepItsAspect) {
-  app().assets().registerSprite({"gun_icon", 256, 128});
-  const engine::Sprite* sprite = app().assets().findSprite("gun_icon");
+  app().assets().registerSprite(sprite("gun_icon", 256, 128));
+  const engine::Sprite* icon = app().assets().findSprite("gun_icon");
   auto* image = makeBox(&canvas->object(), "Icon", {0, 0}, {10, 10});
-  image->setSprite(sprite);
+  image->setSprite(icon);
   image->setNativeSize();
   EXPECT_EQ(image->rectTransform().size(), Vec2(256, 128));
-  EXPECT_EQ(image->sprite(), sprite);
+  EXPECT_EQ(image->sprite(), icon);
   image->rectTransform().setSizeDelta({200, 200});
   image->setPreserveAspect(true);
   EXPECT_EQ(image->drawnRect(), (engine::Rect{-100, -50, 200, 100}));
@@ -176,12 +183,12 @@ TEST_F(ControlsTest, ImagesSizeToTheirPictureAndKeepItsAspect) {
   image->setFillAmount(-1);
   EXPECT_EQ(image->fillAmount(), 0);
 
-  auto made = std::make_shared<engine::Sprite>(engine::Sprite{"native_ad", 64, 32});
+  auto made = std::make_shared<engine::Sprite>(sprite("native_ad", 64, 32));
   image->setSprite(made);
   std::weak_ptr<engine::Sprite> watch = made;
   made.reset();
   ASSERT_FALSE(watch.expired()) << "a run-time sprite lives as long as the image shows it";
-  image->setSprite(sprite);
+  image->setSprite(icon);
   EXPECT_TRUE(watch.expired());
 
   auto* raw = makeRect(&canvas->object(), "Feed", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1})
