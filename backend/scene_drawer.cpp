@@ -171,7 +171,7 @@ void SceneDrawer::drawMeshes(engine::Camera& camera, DrawList& list) {
       float nearPlane = camera.nearClipPlane(), farPlane = camera.farClipPlane();
       if (sa.z < nearPlane || sb.z < nearPlane || sc.z < nearPlane) continue;
       if (sa.z > farPlane && sb.z > farPlane && sc.z > farPlane) continue;
-      float shade = 0.35f + 0.65f * std::max(0.f, n.dot(light));
+      float shade = 0.45f + 0.55f * std::max(0.f, n.dot(light));
       Color col{base.r * shade, base.g * shade, base.b * shade, base.a};
       Face face;
       face.depth = (sa.z + sb.z + sc.z) / 3;
