@@ -49,8 +49,6 @@ void AdsLoading::onDestroy() {
   if (instance.get() == this) instance.reset();
 }
 
-float AdsLoading::precent() const { return loadingSlider ? loadingSlider->value() : 0.f; }
-
 void AdsLoading::ShowLoading(const std::string& message, float durationAutoHide, bool showLoadingImage,
                              bool showAdsBrake) {
   AdsLoading* overlay = Live();

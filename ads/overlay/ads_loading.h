@@ -16,11 +16,11 @@
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/easing.h"
+#include "engine/ui/slider.h"
 
 namespace engine {
 class AspectRatioFitter;
 class Image;
-class Slider;
 class Text;
 }  // namespace engine
 
@@ -54,8 +54,9 @@ class AdsLoading : public engine::Component {
   // Hides the overlay: at once when the slider stands at exactly 1, otherwise after running the slider
   // to 1 over `durationTime` seconds of real time (out-cubic). Resets the FillLoading bar.
   void Hide(float durationTime);
-  // The slider's value (0 to 1).
-  float precent() const;
+  // The slider's value (0 to 1). Inline, so that screens of the shell can read the progress without
+  // linking the ads library.
+  float precent() const { return loadingSlider ? loadingSlider->value() : 0.f; }
 
   // The editor's step when the settings change, run by the building code once the fields are set:
   // loads the first picture and fits its ratio, gives an empty stock list messageDefault as its one
