@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "framework/helpers/time_utils.h"
+#include "sdk/sdks.h"
 #include "services/analytics/firebase_handle.h"
 
 namespace gunsim {
@@ -291,7 +292,11 @@ void AdsManager::onCreate() {
   engine::dontDestroyOnLoad(&object());
 }
 
-void AdsManager::onStart() {}
+void AdsManager::onStart() {
+  if (tornDown_ || appStateSubscription_ != 0) return;
+  appStateSource_ = engine::app().service<sdk::Sdks>().sharedStandIns()->sharedAds();
+  appStateSubscription_ = appStateSource_->appStateChanged().subscribe(&AdsManager::OnAppStateChanged);
+}
 
 void AdsManager::onUpdate() { DrainMainThreadEvents(); }
 
@@ -314,6 +319,11 @@ void AdsManager::Teardown() {
     if (queueOwner_ == this) queueOwner_ = nullptr;
     mainThreadEvents.clear();
     mainThreadEventsCount = 0;
+  }
+  if (appStateSource_) {
+    appStateSource_->appStateChanged().unsubscribe(appStateSubscription_);
+    appStateSource_.reset();
+    appStateSubscription_ = 0;
   }
   std::vector<ModulePtr> modules;
   for (const auto& entry : advertisingActiveModules) modules.push_back(entry.second);

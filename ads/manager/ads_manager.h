@@ -27,6 +27,7 @@
 #include "ads/manager/vector2_int.h"
 #include "engine/core/engine.h"
 #include "sdk/ads/ad_types.h"
+#include "sdk/ads/mobile_ads.h"
 
 namespace gunsim {
 
@@ -167,8 +168,9 @@ class AdsManager : public engine::Component {
   void OpenGameSound();
   static void SetVolumeFade(float endValue, float duration);
 
-  // The ad SDK's foreground / background notice: passed through the queue to every active module.
-  void OnAppStateChanged(sdk::AppState state);
+  // The ad SDK's foreground / background notice (any thread): passed through the queue to every active
+  // module. The facade subscribes it at its first frame and unsubscribes at its teardown.
+  static void OnAppStateChanged(sdk::AppState state);
 
   // Records waiting in the queue (diagnostics).
   int MainThreadEventsCount() const;
@@ -199,6 +201,8 @@ class AdsManager : public engine::Component {
   int mainThreadEventsCount = 0;
   bool ownsFacade_ = false;  // became Instance at creation
   bool tornDown_ = false;
+  std::shared_ptr<sdk::MobileAds> appStateSource_;  // whose notice is subscribed, while it is
+  sdk::SubscriptionId appStateSubscription_ = 0;
 
   static inline engine::Ref<AdsManager> instance_;
   static inline std::vector<ModulePtr> advertisingModules;

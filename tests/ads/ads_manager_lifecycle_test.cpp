@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "sdk/sdks.h"
 #include "tests/ads/ads_manager_fixture.h"
 
 namespace ads_testing {
@@ -49,6 +50,33 @@ TEST_F(Lifecycle, QuittingReleasesTheModulesOnce) {
   shutdownApp();
   EXPECT_EQ(kept->Count("_OnDestroy"), 1);
   EXPECT_EQ(AdsManager::Instance(), nullptr);
+}
+
+TEST_F(Lifecycle, TheAppStateNoticeIsSubscribedAtTheFirstFrameAndLeftAtDestruction) {
+  std::shared_ptr<sdk::StandIns> sdks = app().service<sdk::Sdks>().sharedStandIns();
+  auto& notice = sdks->ads().appStateChanged();
+  StartAds();
+  EXPECT_EQ(notice.handlerCount(), 0u);
+  Step();
+  EXPECT_EQ(notice.handlerCount(), 1u);
+  sdks->simulatedAds().simulateBackground();  // raised on the SDK's thread
+  Step();
+  EXPECT_EQ(provider->appStates, std::vector<sdk::AppState>{sdk::AppState::Background});
+
+  engine::destroy(&manager->object());
+  Step();
+  EXPECT_EQ(notice.handlerCount(), 0u);
+  sdks->simulatedAds().simulateForeground();
+  Step(2);
+  EXPECT_EQ(provider->appStates.size(), 1u);
+}
+
+TEST_F(Lifecycle, QuittingLeavesTheAppStateNoticeToo) {
+  std::shared_ptr<sdk::StandIns> sdks = app().service<sdk::Sdks>().sharedStandIns();
+  Step();
+  ASSERT_EQ(sdks->ads().appStateChanged().handlerCount(), 1u);
+  shutdownApp();
+  EXPECT_EQ(sdks->ads().appStateChanged().handlerCount(), 0u);
 }
 
 TEST_F(Lifecycle, ClassWideStateStartsCleanAfterARestart) {
