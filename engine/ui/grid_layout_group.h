@@ -28,8 +28,15 @@ class GridLayoutGroup : public LayoutGroup {
 
   void calculateLayoutInputHorizontal() override;
   void calculateLayoutInputVertical() override;
-  void setLayoutHorizontal() override { setCellsAlongAxis(0); }
-  void setLayoutVertical() override { setCellsAlongAxis(1); }
+  // Each pass measures the children first, so it can also be run on its own, outside a rebuild.
+  void setLayoutHorizontal() override {
+    calculateLayoutInputHorizontal();
+    setCellsAlongAxis(0);
+  }
+  void setLayoutVertical() override {
+    calculateLayoutInputVertical();
+    setCellsAlongAxis(1);
+  }
 
  protected:
   bool controlsChildSize(int) const override { return true; }

@@ -43,6 +43,11 @@ Vec2 RectTransformUtility::worldToScreenPoint(const Camera* camera, Vec3 world) 
   return {s.x, s.y};
 }
 
+Vec2 RectTransformUtility::screenCenter(const RectTransform& rect) {
+  auto corners = rect.worldCorners();
+  return worldToScreenPoint(eventCameraFor(rect), (corners[0] + corners[2]) * 0.5f);
+}
+
 Camera* RectTransformUtility::eventCameraFor(const RectTransform& rect) {
   Canvas* c = rect.canvas();
   return c ? c->rootCanvas()->eventCamera() : nullptr;

@@ -19,6 +19,8 @@ class RectTransformUtility {
                                                  Vec2& local);
   static bool rectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera);
   static Vec2 worldToScreenPoint(const Camera* camera, Vec3 world);
+  // Where the rectangle's centre is on the screen (what a tap on it aims at).
+  static Vec2 screenCenter(const RectTransform& rect);
   // The camera of the canvas the rectangle is on (null for an overlay or no canvas).
   static Camera* eventCameraFor(const RectTransform& rect);
 };

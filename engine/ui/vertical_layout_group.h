@@ -13,8 +13,15 @@ class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
     calcAlongAxis(0);
   }
   void calculateLayoutInputVertical() override { calcAlongAxis(1); }
-  void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
-  void setLayoutVertical() override { setChildrenAlongAxis(1); }
+  // Each pass measures the children first, so it can also be run on its own, outside a rebuild.
+  void setLayoutHorizontal() override {
+    calculateLayoutInputHorizontal();
+    setChildrenAlongAxis(0);
+  }
+  void setLayoutVertical() override {
+    calcAlongAxis(1);
+    setChildrenAlongAxis(1);
+  }
 };
 
 }  // namespace engine

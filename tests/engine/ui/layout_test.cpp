@@ -159,10 +159,8 @@ TEST_F(LayoutTest, GroupPassesCanRunOneAxisAtATimeAndAFitterCanRebuildNow) {
   fitter->setVerticalFit(engine::FitMode::PreferredSize);
   canvases().forceUpdateCanvases();
   auto* tile = makeRect(&content->object(), "Tile", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 70});
-  // What a refresh does element by element: the group's two passes, then the fitter.
-  column->calculateLayoutInputHorizontal();
+  // What a refresh does element by element: the group's horizontal then vertical pass, then the fitter.
   column->setLayoutHorizontal();
-  column->calculateLayoutInputVertical();
   column->setLayoutVertical();
   expectNear(topLeft(tile), {240, 1360});
   fitter->rebuildNow();
