@@ -194,7 +194,10 @@ int runWindowed(const Options& o, bool& noDisplay) {
     return kExitOk;
   }
   loadFirstScene(app);
-  window.run(o.seconds.value_or(0));
+  double started = app.realClock().seconds();
+  long frames = window.run(o.seconds.value_or(0));
+  std::printf("gunsim: %ld frames in %.1f s, %ld drawn\n", frames, app.realClock().seconds() - started,
+              window.framesPainted());
   return finish(presentation, o);
 }
 

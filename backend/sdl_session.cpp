@@ -25,10 +25,17 @@ SdlSession::SdlSession(Options options) {
     IMG_Init(IMG_INIT_PNG);
   }
   if (options.video) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0)
-      video_ = true;
-    else
-      engine::logError(std::string("backend: no video: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+      // Without a display SDL falls back to drivers that show nothing; those count as no display
+      // unless asked for by name.
+      std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+      const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+      bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+      if (invisible && !(asked && driver == asked))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      else
+        video_ = true;
+    }
   }
   if (options.audio) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

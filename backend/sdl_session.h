@@ -8,7 +8,7 @@ namespace backend {
 class SdlSession {
  public:
   struct Options {
-    bool video = false;  // a window will be opened
+    bool video = false;  // a window will be opened (needs a display: x11 or wayland)
     bool audio = false;  // try to open an audio device (a failure is logged and sound stays off)
   };
   explicit SdlSession(Options options);

@@ -1,0 +1,149 @@
+// The gunsim program as a user runs it: scenarios that pass and fail, a headless screenshot of the
+// demo scene, runs without a display or an audio device, and the window under a virtual display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/app/png_picture.h"
+#include "tests/app/program_run.h"
+#include "tests/support/app_fixture.h"
+
+namespace app_test {
+namespace {
+
+const std::string kGunsim = shellQuote(GUNSIM_EXECUTABLE);
+
+std::string scenario(const std::string& name) {
+  return shellQuote((std::filesystem::path(APP_TEST_SCENARIOS) / name).string());
+}
+
+// Headless runs must not lean on a display or an audio device: the test takes both away.
+const std::string kNoDevices = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=alsa ";
+
+bool hasProgram(const char* name) {
+  return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class GunsimProcess : public ::testing::Test {
+ protected:
+  ProgramRun gunsim(const std::string& arguments) {
+    return runProgram(kNoDevices + kGunsim + " --data-dir data " + arguments, dir_.path());
+  }
+  testing_support::TempDir dir_;
+};
+
+TEST_F(GunsimProcess, TapScenarioPassesAndItsScreenshotIsWritten) {
+  ProgramRun run = gunsim("--headless --scenario " + scenario("tap_counter.txt"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("scenario passed"), std::string::npos) << run.output;
+  PngPicture shot = PngPicture::read(dir_.path() / "shots" / "after-tap.png");
+  ASSERT_TRUE(shot.ok) << run.output;
+  EXPECT_EQ(shot.width, 1080);
+  EXPECT_EQ(shot.height, 1920);
+}
+
+struct FailingCase {
+  const char* file;
+  int status;
+  const char* message;  // what the program must say, file name and line included
+};
+
+TEST_F(GunsimProcess, FailingScenariosSayWhereAndWhatWasFound) {
+  const FailingCase cases[] = {
+      {"expect_absent_object.txt", 1,
+       "expect_absent_object.txt:4: expect exists DemoCanvas/NoSuchButton: no object at "
+       "'DemoCanvas/NoSuchButton'"},
+      {"expect_wrong_text.txt", 1,
+       "expect_wrong_text.txt:3: expect text DemoCanvas/Counter \"Taps: 5\": the label shows \"Taps: 1\""},
+      {"expect_missing_log.txt", 1,
+       "expect_missing_log.txt:2: expect log \"Demo: tapped 1\": no line equal to"},
+      {"tap_hidden_object.txt", 1,
+       "tap_hidden_object.txt:2: tap DemoCanvas/Dialog/Panel/CloseButton: "
+       "'DemoCanvas/Dialog/Panel/CloseButton' is "
+       "not active"},
+      {"unknown_command.txt", 2, "unknown_command.txt:2: unknown command 'wiggle'"},
+  };
+  for (const FailingCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    ProgramRun run = gunsim("--headless --scenario " + scenario(c.file));
+    EXPECT_EQ(run.status, c.status) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(GunsimProcess, HeadlessScreenshotShowsTheDemoCanvas) {
+  ProgramRun run = gunsim("--headless --seconds 0.1 --screenshot demo.png");
+  ASSERT_EQ(run.status, 0) << run.output;
+  PngPicture shot = PngPicture::read(dir_.path() / "demo.png");
+  ASSERT_TRUE(shot.ok);
+  ASSERT_EQ(shot.width, 1080);
+  ASSERT_EQ(shot.height, 1920);
+  const Rgba background{27, 34, 56, 255}, header{44, 62, 102, 255};
+  // The camera's background in an empty corner, the header band across the top.
+  EXPECT_EQ(shot.at(30, 1880), background);
+  EXPECT_EQ(shot.at(1050, 1600), background);
+  EXPECT_EQ(shot.at(400, 10), header);
+  // The counter's label ("Taps: 0", centred 640 px from the top) puts text on the background...
+  EXPECT_GT(shot.countDifferent(390, 600, 300, 80, background), 500);
+  // ...while the same strip beside it stays background.
+  EXPECT_EQ(shot.countDifferent(20, 600, 80, 80, background), 0);
+  // The tap button's blue face.
+  Rgba button = shot.at(300, 740);
+  EXPECT_EQ(button, (Rgba{60, 141, 255, 255}));
+}
+
+TEST_F(GunsimProcess, DefaultHeadlessRunIsTheTourWithItsScreenshots) {
+  ProgramRun run = gunsim("--headless");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* name : {"01-demo.png", "03-dialog.png", "04-interstitial.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "out" / "screenshots" / name)) << name << "\n"
+                                                                                     << run.output;
+}
+
+TEST_F(GunsimProcess, WithoutADisplayTheWindowedStartRunsHeadless) {
+  ProgramRun run = runProgram(
+      "env -u DISPLAY -u WAYLAND_DISPLAY " + kGunsim + " --data-dir data --seconds 0.2", dir_.path());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("running headless instead"), std::string::npos) << run.output;
+}
+
+TEST_F(GunsimProcess, WindowStartsUnderAVirtualDisplay) {
+  if (!hasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  ProgramRun run = runProgram(
+      "SDL_AUDIODRIVER=dummy xvfb-run -a " + kGunsim + " --data-dir data --seconds 1 --screenshot window.png",
+      dir_.path());
+  ASSERT_EQ(run.status, 0) << run.output;
+  long frames = 0, drawn = 0;
+  double seconds = 0;
+  size_t at = run.output.find("gunsim: ");
+  ASSERT_NE(run.output.find(" frames in "), std::string::npos) << run.output;
+  for (; at != std::string::npos; at = run.output.find("gunsim: ", at + 1))
+    if (std::sscanf(run.output.c_str() + at, "gunsim: %ld frames in %lf s, %ld drawn", &frames, &seconds,
+                    &drawn) == 3)
+      break;
+  // A second at 60 frames a second; the still demo is drawn once or a few times, not every frame.
+  EXPECT_GE(frames, 40) << run.output;
+  EXPECT_LE(frames, 75) << run.output;
+  EXPECT_GE(drawn, 1);
+  EXPECT_LT(drawn, frames / 2) << run.output;
+  PngPicture shot = PngPicture::read(dir_.path() / "window.png");
+  ASSERT_TRUE(shot.ok);
+  EXPECT_EQ(shot.width, 1080);
+  EXPECT_EQ(shot.height, 1920);
+}
+
+TEST_F(GunsimProcess, HelpListsTheOptionsAndWrongArgumentsAreRefused) {
+  ProgramRun help = gunsim("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* option :
+       {"--headless", "--scenario", "--screenshot", "--data-dir", "--seconds", "F1", "Escape"})
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
+  EXPECT_EQ(gunsim("--frobnicate").status, 2);
+  EXPECT_EQ(gunsim("--seconds soon").status, 2);
+  EXPECT_EQ(gunsim("--headless --scenario no-such-file.txt").status, 2);
+}
+
+}  // namespace
+}  // namespace app_test
