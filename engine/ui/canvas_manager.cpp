@@ -18,7 +18,11 @@
 namespace engine {
 
 CanvasManager::CanvasManager(Application& app)
-    : app_(app), fontMetrics_(std::make_shared<FixedWidthFontMetrics>()) {}
+    : app_(app), fontMetrics_(std::make_shared<FixedWidthFontMetrics>()) {
+  // Once more after the per-frame calls and routines, so what they changed is laid out before
+  // late updates, drawing and end-of-frame waits see it.
+  app.addPhaseHook(FramePhase::Tweens, [this] { update(); });
+}
 
 CanvasManager::~CanvasManager() = default;
 

@@ -1,10 +1,11 @@
 // The UI's per-application hub: the enabled canvases, the pending layout rebuilds, the font metrics,
 // and the flat list of UI graphics in drawing order that hit tests and drawing read.
 //
-// Each frame (at FramePhase::Input, before pointer events) root canvases are placed over the screen
-// and pending layouts are rebuilt; forceUpdateCanvases() does the same at once and rebuilds every
-// layout. The graphics list is rebuilt when it is read in a new frame or after any UI change, so a
-// hit test always sees the current rectangles.
+// Twice a frame (at FramePhase::Input, before pointer events, and at FramePhase::Tweens, after the
+// per-frame calls and routines) root canvases are placed over the screen and pending layouts are
+// rebuilt; forceUpdateCanvases() does the same at once and rebuilds every layout. The graphics list is
+// rebuilt when it is read in a new frame or after any UI change, so a hit test always sees the current
+// rectangles.
 #pragma once
 
 #include <array>

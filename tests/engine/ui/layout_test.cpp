@@ -1,6 +1,8 @@
 // Automatic layout: rows, columns and grids, fitters, and when layouts are rebuilt.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/world.h"
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/content_size_fitter.h"
@@ -135,6 +137,33 @@ TEST_F(LayoutTest, AListContentGrowsWithItsTilesThroughAContentSizeFitter) {
   late->object().setActive(false);
   Step();
   EXPECT_NEAR(content->size().y, 430, 1e-3f) << "an inactive tile takes no room";
+}
+
+// Adds a tile in its first update and reads where it ended up in the late update of that frame.
+class TileAdder : public engine::Component {
+ public:
+  std::function<RectTransform*()> add;
+  RectTransform* added = nullptr;
+  Vec2 seenAtLateUpdate;
+  void onUpdate() override {
+    if (!added) added = add();
+  }
+  void onLateUpdate() override {
+    if (added) seenAtLateUpdate = added->anchoredPosition();
+  }
+};
+
+TEST_F(LayoutTest, WhatThePerFrameCallsAddIsLaidOutBeforeTheLateUpdate) {
+  child("First", {100, 100});
+  auto* column = panel->object().addComponent<engine::VerticalLayoutGroup>();
+  column->setChildForceExpandHeight(false);
+  column->setChildForceExpandWidth(false);
+  Step();
+  auto* adder = world().createObject("Adder")->addComponent<TileAdder>();
+  adder->add = [this] { return child("Second", {100, 100}); };
+  Step();
+  ASSERT_NE(adder->added, nullptr);
+  expectNear(adder->seenAtLateUpdate, {50, -150});
 }
 
 TEST_F(LayoutTest, ForceUpdateCanvasesLaysOutAtOnce) {
