@@ -42,4 +42,10 @@ function(gunsim_test name)
   target_link_libraries(${name} PRIVATE gunsim_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+  if("thread" IN_LIST ARG_LABELS)
+    add_dependencies(thread_tests ${name})
+  endif()
 endfunction()
+
+# Builds every test program labelled `thread` (the thread-sanitizer run needs only these).
+add_custom_target(thread_tests)
