@@ -78,6 +78,33 @@ TEST_F(EventSystemTest, APressOnAButtonNeverReachesTheAreaBehindOrAroundIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, AFullScreenOverlayImageBlocksEverythingBeneathIt) {
+  // The game's dialogs are camera canvases (their order 999999 counts among cameras); the loading
+  // overlay is a screen overlay, in front of every camera canvas.
+  auto* camObject = world().createObject("Main Camera");
+  camObject->transform().setPosition({0, 0, -10});
+  auto* cam = camObject->addComponent<engine::Camera>();
+  cam->setOrthographic(true);
+  for (const char* name : {"Game", "Dialog"}) {
+    auto* c = world().find(name)->getComponent<engine::Canvas>();
+    c->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    c->setWorldCamera(cam);
+  }
+  engine::Canvas* overlay = makeCanvas("Overlay", 0);
+  auto* blocker = makeBox(&overlay->object(), "Blocker", {0, 0}, {1080, 1920});
+  blocker->setColor({0, 0, 0, 0.6f});
+  Step();
+  ui().TapAt(onButton);
+  ui().TapAt(offButton);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(area->downs, 0);
+  EXPECT_EQ(behind->downs, 0);
+  EXPECT_TRUE(events().isPointerOverGameObject());
+  overlay->object().setActive(false);
+  ui().TapAt(onButton);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, AClickFiresOnReleaseOverThePressedControlOnly) {
   struct Case {
     const char* what;
