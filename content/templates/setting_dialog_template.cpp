@@ -1,0 +1,84 @@
+// The settings dialog's hierarchy and its editor-set fields.
+#include "content/templates/setting_dialog_template.h"
+
+#include <string>
+
+#include "content/templates/shell_sprites.h"
+#include "content/templates/template_ui.h"
+#include "engine/core/application.h"
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "shell/screens/ui_setting.h"
+
+namespace gunsim {
+namespace {
+
+using engine::Color;
+using namespace template_ui;
+
+const Color kInk = Color::rgba8(27, 34, 56);
+const Color kAccent = Color::rgba8(60, 141, 255);
+
+// One row: the setting's name on the left, its switch on the right.
+engine::Button* SwitchRow(engine::SceneObject* panel, const std::string& name, const std::string& caption,
+                          float y, const engine::Sprite* picture, engine::Ref<engine::Image>& image) {
+  engine::RectTransform* row = Element(panel, name, {0, 1}, {1, 1}, {0, y}, {-120, 150}, {0.5f, 1});
+  Label(Element(&row->object(), "Caption", {0, 0}, {0.6f, 1}, {0, 0}, {0, 0}), caption, 56, kInk,
+        engine::TextAnchor::MiddleLeft);
+  engine::RectTransform* switchRect =
+      Element(&row->object(), "Switch", {1, 0.5f}, {1, 0.5f}, {-120, 0}, {240, 120});
+  engine::Image* switchImage = Picture(switchRect, Color::white());
+  switchImage->setSprite(picture);
+  switchImage->setPreserveAspect(true);
+  image = switchImage;
+  return PictureButton(switchRect, switchImage);
+}
+
+}  // namespace
+
+engine::SceneObject* BuildSettingDialog(engine::Application& app) {
+  engine::Assets& assets = app.assets();
+  auto sprite = [&](const char* name) { return assets.findSprite(name); };
+
+  engine::SceneObject* root = engine::createObject(kSettingDialogTemplate);
+  engine::RectTransform::ensure(*root);
+  root->addComponent<engine::Canvas>();
+  root->addComponent<engine::CanvasScaler>();
+  root->addComponent<engine::CanvasGroup>();
+  auto* dialog = root->addComponent<UISetting>();
+
+  // The dim layer takes every tap that misses the panel, so nothing under the dialog reacts.
+  Picture(Stretch(root, "Dim"), {0, 0, 0, 0.6f});
+
+  engine::RectTransform* panel = Element(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 1000});
+  Picture(panel, Color::white(), shell_sprites::kPanel, engine::ImageType::Sliced);
+  dialog->ObjAnim = &panel->object();
+  Label(Element(&panel->object(), "Title", {0, 1}, {1, 1}, {0, -50}, {-80, 120}, {0.5f, 1}), "SETTINGS", 72,
+        kInk);
+
+  dialog->hapticOn = sprite(shell_sprites::kHapticOn);
+  dialog->hapticOff = sprite(shell_sprites::kHapticOff);
+  dialog->effectOn = sprite(shell_sprites::kEffectOn);
+  dialog->effectOff = sprite(shell_sprites::kEffectOff);
+  dialog->flashOn = sprite(shell_sprites::kFlashOn);
+  dialog->flashOff = sprite(shell_sprites::kFlashOff);
+  // The template shows every switch on (the record's first values) until a switch is tapped.
+  dialog->btnHaptic =
+      SwitchRow(&panel->object(), "Haptic", "Haptic", -220, dialog->hapticOn, dialog->hapticImage);
+  dialog->btnEffect =
+      SwitchRow(&panel->object(), "Effect", "Effect", -400, dialog->effectOn, dialog->effectImage);
+  dialog->btnFlash = SwitchRow(&panel->object(), "Flash", "Flash", -580, dialog->flashOn, dialog->flashImage);
+
+  engine::RectTransform* close =
+      Element(&panel->object(), "BtnClose", {0.5f, 0}, {0.5f, 0}, {0, 80}, {420, 130}, {0.5f, 0});
+  engine::Image* closeImage = Picture(close, kAccent, shell_sprites::kButton, engine::ImageType::Sliced);
+  Label(Stretch(&close->object(), "Label"), "CLOSE", 52, Color::white());
+  dialog->btnClose = PictureButton(close, closeImage);
+  return root;
+}
+
+}  // namespace gunsim
