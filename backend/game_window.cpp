@@ -224,7 +224,7 @@ void GameWindow::followOrientation() {
   repaint_ = true;
 }
 
-long GameWindow::run(double maxSeconds) {
+long GameWindow::run(double maxSeconds, long maxFrames) {
   if (!window_) return 0;
   const double frequency = double(SDL_GetPerformanceFrequency());
   auto now = [frequency] { return double(SDL_GetPerformanceCounter()) / frequency; };
@@ -241,6 +241,7 @@ long GameWindow::run(double maxSeconds) {
     ++frames;
     followOrientation();
     if (maxSeconds > 0 && now() - start >= maxSeconds) break;
+    if (maxFrames > 0 && frames >= maxFrames) break;
     next += kFrameSeconds;
     double wait = next - now();
     if (wait > 0)

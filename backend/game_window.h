@@ -41,8 +41,8 @@ class GameWindow {
   bool isOpen() const { return window_ != nullptr; }
 
   // Runs frames until the window is closed or the game quits; with maxSeconds > 0 also until that
-  // much real time has passed. Returns the number of frames run.
-  long run(double maxSeconds = 0);
+  // much real time has passed, with maxFrames > 0 until that many frames ran. Returns the frames run.
+  long run(double maxSeconds = 0, long maxFrames = 0);
 
   // Frames drawn so far (frames whose picture did not change are not drawn again).
   long framesPainted() const { return painted_; }
