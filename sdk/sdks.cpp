@@ -1,21 +1,43 @@
 // The application's SDK service.
 #include "sdk/sdks.h"
 
+#include "engine/device/network_service.h"
+#include "engine/device/screen_service.h"
+
 namespace sdk {
 
 Sdks::Sdks(engine::Application& app) : app_(app) {
   // Stepped callbacks that are due fire here, on their workers, before phase 3 drains what they posted.
   app_.addPhaseHook(engine::FramePhase::AfterTime, [this] {
+    refreshDeviceFacts();
     if (standIns_ && standIns_->mode() == Mode::Stepped && standIns_->autoDeliver()) standIns_->deliverDue();
   });
 }
 
 Sdks::~Sdks() = default;
 
+void Sdks::refreshDeviceFacts() {
+  if (auto* network = app_.findService<engine::NetworkService>())
+    facts_->reachable = network->reachability() != engine::NetworkReachability::NotReachable;
+  if (auto* screen = app_.findService<engine::ScreenService>()) {
+    auto orientation = screen->orientation();
+    facts_->landscape = orientation == engine::ScreenOrientation::LandscapeLeft ||
+                        orientation == engine::ScreenOrientation::LandscapeRight;
+  }
+}
+
+Environment Sdks::environment() {
+  Environment env = Environment::fromApplication(app_);
+  env.networkReachable = [facts = facts_] { return facts->reachable.load(); };
+  env.landscape = [facts = facts_] { return facts->landscape.load(); };
+  return env;
+}
+
 StandIns& Sdks::standIns() { return *sharedStandIns(); }
 
 std::shared_ptr<StandIns> Sdks::sharedStandIns() {
-  if (!standIns_) standIns_ = StandIns::stepped(Environment::fromApplication(app_));
+  refreshDeviceFacts();
+  if (!standIns_) standIns_ = StandIns::stepped(environment());
   return standIns_;
 }
 

@@ -1,9 +1,11 @@
 // The application's SDKs, reached by game code as engine::Application::service<sdk::Sdks>(). Unless
 // the application installed others first (the playable build installs live ones), they are stepped
-// stand-ins on the application's queue, data directory and clocks, and the callbacks that are due
-// are delivered at each frame just before the main-thread queue drains.
+// stand-ins on the application's queue, data directory and clocks, told the device's network
+// reachability and orientation, and the callbacks that are due are delivered at each frame just
+// before the main-thread queue drains.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "engine/core/application.h"
@@ -26,9 +28,19 @@ class Sdks final : public engine::Service {
   std::shared_ptr<StandIns> sharedStandIns();
   // Installs stand-ins; meant for start-up, before game code has asked for an SDK.
   void use(std::shared_ptr<StandIns> standIns);
+  // The application's environment for stand-ins, with the device facts this service keeps current.
+  Environment environment();
 
  private:
+  // Device facts copied on the main thread, so the stand-ins may read them from any thread.
+  struct DeviceFacts {
+    std::atomic<bool> reachable{true};
+    std::atomic<bool> landscape{false};
+  };
+  void refreshDeviceFacts();
+
   engine::Application& app_;
+  std::shared_ptr<DeviceFacts> facts_ = std::make_shared<DeviceFacts>();
   std::shared_ptr<StandIns> standIns_;
 };
 

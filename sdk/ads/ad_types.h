@@ -20,7 +20,6 @@ enum AdErrorCode : int {
 enum ShowErrorCode : int {
   kShowErrorInternal = 0,
   kShowErrorAlreadyShown = 1,
-  kShowErrorNotReady = 2,
   kShowErrorExpired = 3,
   kShowErrorAnotherAdShowing = 4,
   kShowErrorAppNotInForeground = 5,

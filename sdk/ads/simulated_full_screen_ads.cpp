@@ -105,6 +105,8 @@ void SimulatedMobileAds::show(const std::shared_ptr<detail::SimFullScreen>& ad,
       refusal = AdError{kShowErrorExpired, "The ad has expired.", "sdk.ads"};
     } else if (current && !current->isDestroyed) {
       refusal = AdError{kShowErrorAnotherAdShowing, "Another full-screen ad is already showing.", "sdk.ads"};
+    } else if (inBackground_) {
+      refusal = AdError{kShowErrorAppNotInForeground, "The app is not in the foreground.", "sdk.ads"};
     } else {
       ad->shown = true;
       ad->session = session = nextSession_++;

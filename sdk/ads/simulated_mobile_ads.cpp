@@ -162,6 +162,10 @@ void SimulatedMobileAds::setStrictUnitIds(bool strict) {
 
 void SimulatedMobileAds::raiseAppState(AppState state) {
   later(0, "app state " + std::string(appStateName(state)), [this, state] {
+    {
+      std::lock_guard lock(mutex_);
+      inBackground_ = state == AppState::Background;
+    }
     recordCallback("MobileAds.appStateChanged", {std::string(appStateName(state))});
     appStateChanged_.raise(state);
   });

@@ -180,6 +180,7 @@ class SimulatedMobileAds final : public MobileAds,
   bool initCompletes_ = true;
   double initLatency_ = 0;
   bool initialized_ = false;
+  bool inBackground_ = false;  // since the last background notice, until a foreground one
   bool strict_ = false;
   float reportedScale_;
   int reportedSafeWidth_;

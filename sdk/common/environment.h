@@ -28,8 +28,9 @@ struct Environment {
   // Time stamps in the JSON-lines files and the remote-config throttle end.
   std::shared_ptr<engine::WallClock> wallClock;
   // Network reachability; reachable when empty. Loads, the consent update and fetches fail offline.
+  // Both device facts are asked from any thread (the workers too), so they must be safe there.
   std::function<bool()> networkReachable;
-  // Device orientation for adaptive banner sizes; portrait when empty.
+  // Device orientation for adaptive banner sizes and fixed banner positions; portrait when empty.
   std::function<bool()> landscape;
   // Shared by every stand-in built on this environment; made when empty.
   std::shared_ptr<CallLog> callLog;

@@ -250,6 +250,18 @@ TEST_F(AdsTest, ClosingByHandDropsTheRestOfTheScriptAndOneAdIsOnScreenAtATime) {
   first->show();  // already shown
   ads->deliverAll();
   EXPECT_EQ(seen.items().back(), "failed " + std::to_string(kShowErrorAlreadyShown));
+
+  // In the background nothing can be shown; back in the foreground the refused ad still can be.
+  ads->simulateBackground();
+  ads->deliverAll();
+  second->show();
+  ads->deliverAll();
+  EXPECT_EQ(seen.items().back(), "second failed " + std::to_string(kShowErrorAppNotInForeground));
+  ads->simulateForeground();
+  ads->deliverAll();
+  EXPECT_TRUE(second->canShow());
+  second->show();
+  EXPECT_TRUE(ads->onScreen());
 }
 
 TEST_F(AdsTest, NothingLeaksAndNoEventComesAfterDestroy) {
@@ -328,6 +340,7 @@ TEST_F(AdsTest, SteppedRunsAreRepeatable) {
     sim->loadRewarded("ca-app-pub-9/1", {}, [](auto, auto) {});
     sim->loadRewarded("ca-app-pub-9/1", {}, [&](auto ad, auto) { kept = ad; });
     sim->simulateBackground();
+    sim->simulateForeground();
     sim->deliverAll();
     kept->show([](const Reward&) {});
     sim->deliverAll();

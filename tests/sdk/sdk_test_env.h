@@ -2,6 +2,7 @@
 // clock and its own main-thread queue, and a thread-safe list of what callbacks saw.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -22,7 +23,7 @@ struct TestEnv {
   std::shared_ptr<engine::ManualWallClock> wall =
       std::make_shared<engine::ManualWallClock>(engine::UtcTime{} + std::chrono::hours(24 * 365 * 50));
   std::shared_ptr<engine::MainThreadQueue> queue = std::make_shared<engine::MainThreadQueue>();
-  bool online = true;
+  std::atomic<bool> online{true};
 
   TestEnv() { engine::setMainThread(); }
   sdk::Environment env() {
@@ -31,7 +32,7 @@ struct TestEnv {
     e.dataDirectory = dir.path();
     e.realClock = clock;
     e.wallClock = wall;
-    e.networkReachable = [this] { return online; };
+    e.networkReachable = [this] { return online.load(); };
     return e;
   }
 };

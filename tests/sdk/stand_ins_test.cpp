@@ -2,6 +2,8 @@
 // delivers stepped callbacks that are due at each frame just before the main-thread queue drains.
 #include <gtest/gtest.h>
 
+#include "engine/device/network_service.h"
+#include "engine/device/screen_service.h"
 #include "sdk/sdks.h"
 #include "sdk/stand_ins.h"
 #include "tests/sdk/sdk_test_env.h"
@@ -92,6 +94,22 @@ TEST_F(SdksServiceTest, LatenciesCountOnTheApplicationsRealClockAndAutoDeliveryC
   EXPECT_TRUE(updated);
   EXPECT_TRUE(std::filesystem::exists(dataDir() / "consent_state.json"))
       << "the application's data directory";
+}
+
+TEST_F(SdksServiceTest, TheDevicesReachabilityAndOrientationReachTheStandIns) {
+  auto& sdks = app().service<Sdks>();
+  app().service<engine::NetworkService>().setReachability(engine::NetworkReachability::NotReachable);
+  sdks.analytics().fetch(std::chrono::seconds(0), [] {});
+  std::optional<LoadAdError> error;
+  sdks.ads().loadInterstitial(kInterId, {}, [&](auto, auto e) { error = e; });
+  Step(1);
+  EXPECT_EQ(sdks.analytics().lastFetchInfo().status, LastFetchStatus::Failure);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code, kErrorNetwork);
+
+  EXPECT_FALSE(sdks.ads().currentOrientationAnchoredAdaptiveSize(AdSize::kFullWidth).landscape());
+  app().service<engine::ScreenService>().turnDevice(engine::ScreenOrientation::LandscapeLeft);
+  EXPECT_TRUE(sdks.ads().currentOrientationAnchoredAdaptiveSize(AdSize::kFullWidth).landscape());
 }
 
 TEST_F(SdksServiceTest, InstalledStandInsReplaceTheDefaultOnes) {
