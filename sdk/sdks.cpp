@@ -7,8 +7,10 @@
 namespace sdk {
 
 Sdks::Sdks(engine::Application& app) : app_(app) {
+  frameClock_->now = app_.time().unscaledTime;
   // Stepped callbacks that are due fire here, on their workers, before phase 3 drains what they posted.
   app_.addPhaseHook(engine::FramePhase::AfterTime, [this] {
+    frameClock_->now = app_.time().unscaledTime;
     refreshDeviceFacts();
     if (standIns_ && standIns_->mode() == Mode::Stepped && standIns_->autoDeliver()) standIns_->deliverDue();
   });
@@ -37,7 +39,11 @@ StandIns& Sdks::standIns() { return *sharedStandIns(); }
 
 std::shared_ptr<StandIns> Sdks::sharedStandIns() {
   refreshDeviceFacts();
-  if (!standIns_) standIns_ = StandIns::stepped(environment());
+  if (!standIns_) {
+    Environment stepped = environment();
+    stepped.realClock = frameClock_;
+    standIns_ = StandIns::stepped(std::move(stepped));
+  }
   return standIns_;
 }
 

@@ -1,8 +1,8 @@
 // The application's SDKs, reached by game code as engine::Application::service<sdk::Sdks>(). Unless
 // the application installed others first (the playable build installs live ones), they are stepped
-// stand-ins on the application's queue, data directory and clocks, told the device's network
-// reachability and orientation, and the callbacks that are due are delivered at each frame just
-// before the main-thread queue drains.
+// stand-ins on the application's queue and data directory, told the device's network reachability
+// and orientation; their latencies count on the application's unscaled frame time, and the callbacks
+// that are due are delivered at each frame just before the main-thread queue drains.
 #pragma once
 
 #include <atomic>
@@ -28,7 +28,8 @@ class Sdks final : public engine::Service {
   std::shared_ptr<StandIns> sharedStandIns();
   // Installs stand-ins; meant for start-up, before game code has asked for an SDK.
   void use(std::shared_ptr<StandIns> standIns);
-  // The application's environment for stand-ins, with the device facts this service keeps current.
+  // The application's environment for stand-ins (its real clock, for live ones), with the device
+  // facts this service keeps current.
   Environment environment();
 
  private:
@@ -37,10 +38,17 @@ class Sdks final : public engine::Service {
     std::atomic<bool> reachable{true};
     std::atomic<bool> landscape{false};
   };
+  // The application's unscaled frame time as a clock the workers may read.
+  class FrameClock final : public engine::MonotonicClock {
+   public:
+    double seconds() const override { return now.load(); }
+    std::atomic<double> now{0};
+  };
   void refreshDeviceFacts();
 
   engine::Application& app_;
   std::shared_ptr<DeviceFacts> facts_ = std::make_shared<DeviceFacts>();
+  std::shared_ptr<FrameClock> frameClock_ = std::make_shared<FrameClock>();
   std::shared_ptr<StandIns> standIns_;
 };
 

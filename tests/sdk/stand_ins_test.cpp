@@ -52,11 +52,7 @@ TEST(StandIns, CommandsAreRoutedByTheirFirstWord) {
   EXPECT_FALSE(standIns.command("ads").ok);
 }
 
-class SdksServiceTest : public testing_support::AppFixture {
- protected:
-  void configure(engine::AppConfig& config) override { config.realClock = clock; }
-  std::shared_ptr<engine::ManualMonotonicClock> clock = std::make_shared<engine::ManualMonotonicClock>();
-};
+class SdksServiceTest : public testing_support::AppFixture {};
 
 TEST_F(SdksServiceTest, DueCallbacksFireAtTheNextFrameAndTheExecutorRunsInThatFramesDrain) {
   auto& sdks = app().service<Sdks>();
@@ -74,16 +70,18 @@ TEST_F(SdksServiceTest, DueCallbacksFireAtTheNextFrameAndTheExecutorRunsInThatFr
   EXPECT_EQ(ranInFrame, before + 1) << "posted by the worker, drained in the same frame";
 }
 
-TEST_F(SdksServiceTest, LatenciesCountOnTheApplicationsRealClockAndAutoDeliveryCanBeTurnedOff) {
+TEST_F(SdksServiceTest, LatenciesCountOnUnscaledFrameTimeAndAutoDeliveryCanBeTurnedOff) {
   auto& sdks = app().service<Sdks>();
   sdks.standIns().simulatedAds().scriptLoad(kInterId, LoadOutcome::fill(0.5));
   std::shared_ptr<InterstitialAd> ad;
   sdks.ads().loadInterstitial(kInterId, {}, [&](auto got, auto) { ad = got; });
+  app().time().timeScale = 0;  // a full-screen ad holds the game still; SDK latencies go on
   Step(3);
   EXPECT_FALSE(ad);
-  clock->advance(0.5);
-  Step(1);
-  EXPECT_TRUE(ad);
+  Advance(0.4);
+  EXPECT_FALSE(ad);
+  Advance(0.1);
+  EXPECT_TRUE(ad) << "due once half a second of frames has passed";
 
   ASSERT_TRUE(sdks.standIns().command("autodeliver off").ok);
   bool updated = false;
