@@ -74,18 +74,15 @@ GameWindow::GameWindow(Presentation& presentation, Options options)
     engine::logError(std::string("backend: the window did not open: ") + SDL_GetError());
     return;
   }
-  // The software renderer keeps an idle window cheap and needs no graphics driver; SDL_RENDER_DRIVER
-  // picks another one.
-  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    engine::logError(std::string("backend: no renderer for the window: ") + SDL_GetError());
+  // Frames are painted on the CPU and copied to the window's surface: no graphics driver is needed,
+  // and an idle window costs next to nothing.
+  if (!SDL_GetWindowSurface(window_)) {
+    engine::logError(std::string("backend: the window has no surface to draw on: ") + SDL_GetError());
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     return;
   }
-  painter_ = std::make_unique<Painter>(renderer_, app_.assets().root());
+  painter_ = std::make_unique<Painter>(app_.assets().root());
   if (options_.sound && SDL_WasInit(SDL_INIT_AUDIO)) {
     sink_ = std::make_shared<MixerSink>(app_.assets().root());
     app_.service<engine::AudioService>().setSink(sink_);
@@ -102,13 +99,13 @@ GameWindow::~GameWindow() {
     if (auto* audio = app_.findService<engine::AudioService>()) audio->setSink(nullptr);
   sink_.reset();
   painter_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (canvas_) SDL_FreeSurface(canvas_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
 engine::Vec2 GameWindow::toScreen(int x, int y) const {
   int w = 1, h = 1;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
   engine::ScreenInfo screen = app_.service<engine::ScreenMetrics>().info();
   float scale = std::min(float(w) / float(screen.width), float(h) / float(screen.height));
   float ox = (float(w) - scale * float(screen.width)) / 2, oy = (float(h) - scale * float(screen.height)) / 2;
@@ -194,20 +191,25 @@ void GameWindow::handle(const SDL_Event& e) {
 }
 
 void GameWindow::paint() {
-  if (!renderer_) return;
+  if (!window_) return;
   if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return;
   DrawList list;
   presentation_.composer().compose(list);
   // An unchanged picture is not drawn again: an idle screen costs next to nothing.
   if (!repaint_ && list == shown_) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);  // a new one after each resize
+  if (!surface) return;
+  if (!canvas_ || canvas_->w != surface->w || canvas_->h != surface->h) {
+    if (canvas_) SDL_FreeSurface(canvas_);
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!canvas_) return;
+  }
   repaint_ = false;
-  int w = 1, h = 1;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
-  painter_->paint(list, {0, 0, float(w), float(h)});
-  SDL_RenderPresent(renderer_);
+  SDL_FillRect(canvas_, nullptr, SDL_MapRGBA(canvas_->format, 0, 0, 0, 255));
+  painter_->paint(list, canvas_, {0, 0, float(canvas_->w), float(canvas_->h)});
+  SDL_SetSurfaceBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(canvas_, nullptr, surface, nullptr);
+  SDL_UpdateWindowSurface(window_);
   shown_ = std::move(list);
   ++painted_;
 }

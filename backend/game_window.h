@@ -15,7 +15,7 @@
 #include "backend/presentation.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace backend {
@@ -58,7 +58,7 @@ class GameWindow {
   engine::Application& app_;
   Options options_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* canvas_ = nullptr;  // RGBA picture of the window's size, copied to the window when drawn
   std::unique_ptr<Painter> painter_;
   std::shared_ptr<MixerSink> sink_;
   std::shared_ptr<bool> alive_;

@@ -1,4 +1,4 @@
-// The software renderer on an RGBA surface.
+// The painter on an RGBA surface.
 #include "backend/offscreen_renderer.h"
 
 #include <SDL.h>
@@ -15,34 +15,29 @@ namespace backend {
 OffscreenRenderer::OffscreenRenderer(int width, int height, std::filesystem::path assetsRoot)
     : session_(SdlSession::Options{}), width_(std::max(1, width)), height_(std::max(1, height)) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) {
-    engine::logError(std::string("backend: no off-screen renderer: ") + SDL_GetError());
+  if (!surface_) {
+    engine::logError(std::string("backend: no off-screen picture: ") + SDL_GetError());
     return;
   }
-  painter_ = std::make_unique<Painter>(renderer_, std::move(assetsRoot));
+  painter_ = std::make_unique<Painter>(std::move(assetsRoot));
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
   painter_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
 
 void OffscreenRenderer::paint(const DrawList& list) {
   if (!painter_) return;
-  painter_->paint(list, {0, 0, float(width_), float(height_)});
-  SDL_RenderPresent(renderer_);
+  painter_->paint(list, surface_, {0, 0, float(width_), float(height_)});
 }
 
 void OffscreenRenderer::readBack(engine::Texture& out) const {
   out.resize(width_, height_);
   if (!surface_) return;
-  SDL_LockSurface(surface_);
   for (int y = 0; y < height_; ++y)
     std::memcpy(out.pixel(0, y), static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch,
                 size_t(width_) * 4);
-  SDL_UnlockSurface(surface_);
   // The picture on screen is opaque, whatever alpha the drawing left behind.
   auto& px = out.pixels();
   for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;

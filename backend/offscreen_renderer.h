@@ -1,5 +1,5 @@
-// Drawing without a display: SDL's software renderer on a surface of W x H, read back into an
-// engine texture and written as PNG. This is what screenshots and the render benchmark use.
+// Drawing without a display: the painter on an RGBA surface of W x H, read back into an engine
+// texture and written as PNG. This is what screenshots and the render benchmark use.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,6 @@
 #include "engine/core/texture.h"
 
 struct SDL_Surface;
-struct SDL_Renderer;
 
 namespace backend {
 
@@ -39,7 +38,6 @@ class OffscreenRenderer {
   int width_;
   int height_;
   SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
 };
 

@@ -1,5 +1,5 @@
-// Drawing commands with SDL's renderer: fast paths for unrotated rectangles and pictures, triangle
-// geometry for everything else.
+// Drawing commands onto an RGBA surface: direct fills, cached scaled-and-tinted pictures blended
+// unscaled, and SDL's software renderer for rotated quads and triangles.
 #include "backend/painter.h"
 
 #include <SDL.h>
@@ -7,24 +7,93 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "backend/text_layout.h"
 
 namespace backend {
 namespace {
 
-constexpr uint64_t kKeepUnusedPaints = 300;
+constexpr uint64_t kKeepScaledPaints = 120;
+constexpr uint64_t kKeepTextPaints = 300;
+constexpr size_t kMaxCachedBytes = size_t(128) << 20;
+constexpr size_t kTrimCachedBytes = size_t(96) << 20;
+constexpr size_t kMaxGeometryTextures = 64;
 
-Uint8 toByte(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
-SDL_Color toSdl(engine::Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+struct Rgba8 {
+  uint8_t r, g, b, a;
+};
 
-SDL_Texture* uploadRgba(SDL_Renderer* renderer, const void* pixels, int width, int height, int pitch) {
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-  if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, pixels, pitch);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
+uint8_t toByte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+Rgba8 toRgba8(engine::Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+SDL_Color toSdl(engine::Color c) {
+  Rgba8 p = toRgba8(c);
+  return {p.r, p.g, p.b, p.a};
+}
+
+SDL_Surface* rgbaSurface(int w, int h) {
+  return SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+inline uint32_t div255(uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
+
+// The uv part of src (source pixels; a negative size flips) scaled to w x h with bilinear filtering
+// (colours weighted by their alpha, so transparent pixels leave no dark fringe) and tinted.
+SDL_Surface* scaleTint(const SDL_Surface* src, engine::Rect uv, int w, int h, Rgba8 tint) {
+  SDL_Surface* out = rgbaSurface(w, h);
+  if (!out) return nullptr;
+  const int sw = src->w, sh = src->h;
+  const float minU = std::min(uv.x, uv.xMax()), maxU = std::max(uv.x, uv.xMax());
+  const float minV = std::min(uv.y, uv.yMax()), maxV = std::max(uv.y, uv.yMax());
+  // Samples stay inside the uv part, so a slice of a picture never shows its neighbour's edge.
+  const int loX = std::clamp(int(std::floor(minU)), 0, sw - 1),
+            hiX = std::clamp(int(std::ceil(maxU)) - 1, loX, sw - 1);
+  const int loY = std::clamp(int(std::floor(minV)), 0, sh - 1),
+            hiY = std::clamp(int(std::ceil(maxV)) - 1, loY, sh - 1);
+  const uint8_t* sp = static_cast<const uint8_t*>(src->pixels);
+  std::vector<int> x0s(static_cast<size_t>(w)), x1s(static_cast<size_t>(w));
+  std::vector<uint16_t> fxs(static_cast<size_t>(w));
+  for (int x = 0; x < w; ++x) {
+    float u = uv.x + (float(x) + 0.5f) / float(w) * uv.width - 0.5f;
+    float fl = std::floor(u);
+    x0s[size_t(x)] = std::clamp(int(fl), loX, hiX);
+    x1s[size_t(x)] = std::clamp(int(fl) + 1, loX, hiX);
+    fxs[size_t(x)] = uint16_t(std::lround((u - fl) * 256));
+  }
+  for (int y = 0; y < h; ++y) {
+    float v = uv.y + (float(y) + 0.5f) / float(h) * uv.height - 0.5f;
+    float fl = std::floor(v);
+    int y0 = std::clamp(int(fl), loY, hiY), y1 = std::clamp(int(fl) + 1, loY, hiY);
+    uint32_t fy = uint32_t(std::lround((v - fl) * 256));
+    const uint8_t* r0 = sp + size_t(y0) * size_t(src->pitch);
+    const uint8_t* r1 = sp + size_t(y1) * size_t(src->pitch);
+    uint8_t* d = static_cast<uint8_t*>(out->pixels) + size_t(y) * size_t(out->pitch);
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p[4] = {r0 + x0s[size_t(x)] * 4, r0 + x1s[size_t(x)] * 4, r1 + x0s[size_t(x)] * 4,
+                             r1 + x1s[size_t(x)] * 4};
+      uint32_t fx = fxs[size_t(x)];
+      uint32_t wt[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
+      uint64_t a = 0, r = 0, g = 0, b = 0;
+      for (int k = 0; k < 4; ++k) {
+        uint64_t wa = uint64_t(wt[k]) * p[k][3];
+        a += wa;
+        r += wa * p[k][0];
+        g += wa * p[k][1];
+        b += wa * p[k][2];
+      }
+      uint8_t* o = d + x * 4;
+      if (a == 0) {
+        o[0] = o[1] = o[2] = o[3] = 0;
+        continue;
+      }
+      o[0] = uint8_t(div255(uint32_t(r / a) * tint.r));
+      o[1] = uint8_t(div255(uint32_t(g / a) * tint.g));
+      o[2] = uint8_t(div255(uint32_t(b / a) * tint.b));
+      o[3] = uint8_t(div255(uint32_t((a + 32768) >> 16) * tint.a));
+    }
+  }
+  return out;
 }
 
 engine::Rect intersect(engine::Rect a, engine::Rect b) {
@@ -33,21 +102,28 @@ engine::Rect intersect(engine::Rect a, engine::Rect b) {
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-}  // namespace
-
-Painter::Painter(SDL_Renderer* renderer, std::filesystem::path assetsRoot)
-    : renderer_(renderer), images_(std::move(assetsRoot)) {}
-
-Painter::~Painter() {
-  for (auto* cache : {&sprites_, &texts_})
-    for (auto& [k, c] : *cache)
-      if (c.texture) SDL_DestroyTexture(c.texture);
-  for (auto& [k, c] : raws_)
-    if (c.texture) SDL_DestroyTexture(c.texture);
+std::string uvText(engine::Rect uv) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "%.2f,%.2f,%.2f,%.2f", uv.x, uv.y, uv.width, uv.height);
+  return buffer;
 }
 
-void Painter::paint(const DrawList& list, engine::Rect area) {
+}  // namespace
+
+Painter::Painter(std::filesystem::path assetsRoot) : images_(std::move(assetsRoot)) {}
+
+Painter::~Painter() {
+  for (auto& [k, t] : geometryTextures_) SDL_DestroyTexture(t);
+  if (geometry_) SDL_DestroyRenderer(geometry_);
+  for (auto& [k, s] : scaled_) SDL_FreeSurface(s.surface);
+  for (auto& [k, o] : raws_) SDL_FreeSurface(o.surface);
+  for (auto& [k, o] : texts_) SDL_FreeSurface(o.surface);
+}
+
+void Painter::paint(const DrawList& list, SDL_Surface* target, engine::Rect area) {
+  if (!target || target->format->format != SDL_PIXELFORMAT_RGBA32) return;
   ++paints_;
+  target_ = target;
   float sx = area.width / float(std::max(1, list.width())),
         sy = area.height / float(std::max(1, list.height()));
   scale_ = std::min(sx, sy);
@@ -56,12 +132,9 @@ void Painter::paint(const DrawList& list, engine::Rect area) {
   area_ = {offset_.x, offset_.y, scale_ * float(list.width()), scale_ * float(list.height())};
   clips_.clear();
   applyClip();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_Color bg = toSdl(list.background());
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_FRect all{area_.x, area_.y, area_.width, area_.height};
-  SDL_RenderFillRectF(renderer_, &all);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  engine::Color bg = list.background();
+  bg.a = 1;
+  fillPixels({clipX0_, clipY0_, clipX1_ - clipX0_, clipY1_ - clipY0_}, bg);
   for (const DrawCommand& c : list.commands()) {
     switch (c.kind) {
       case DrawKind::Rect:
@@ -74,10 +147,11 @@ void Painter::paint(const DrawList& list, engine::Rect area) {
         text(c.quad, c.text, c.style, c.color);
         break;
       case DrawKind::TextRun:
-        textRun(c);
+        textRun(toTarget(c.quad[0]), c.text, std::max(1, int(std::lround(c.style.fontSize * scale_))),
+                c.style.bold, c.style.italic, c.color);
         break;
       case DrawKind::Triangles:
-        triangles(c);
+        triangles(c.vertices, c.image);
         break;
       case DrawKind::PushClip:
         pushClip(c.clip);
@@ -87,69 +161,120 @@ void Painter::paint(const DrawList& list, engine::Rect area) {
         break;
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (paints_ % 60 == 0) evictUnused();
+  SDL_SetClipRect(target_, nullptr);
+  if (paints_ % 60 == 0 || cachedBytes_ > kMaxCachedBytes) evict();
+}
+
+void Painter::fillPixels(const SDL_Rect& rect, engine::Color color) {
+  int x0 = std::max(rect.x, clipX0_), y0 = std::max(rect.y, clipY0_);
+  int x1 = std::min(rect.x + rect.w, clipX1_), y1 = std::min(rect.y + rect.h, clipY1_);
+  if (x0 >= x1 || y0 >= y1) return;
+  Rgba8 c = toRgba8(color);
+  if (c.a == 0) return;
+  if (c.a == 255) {
+    // RGBA32 keeps the bytes in r, g, b, a order.
+    uint32_t word;
+    const uint8_t bytes[4] = {c.r, c.g, c.b, 255};
+    std::memcpy(&word, bytes, 4);
+    for (int y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                              size_t(y) * size_t(target_->pitch));
+      std::fill(row + x0, row + x1, word);
+    }
+    return;
+  }
+  const uint32_t a = c.a, inv = 255 - a;
+  const uint32_t pr = c.r * a, pg = c.g * a, pb = c.b * a;
+  for (int y = y0; y < y1; ++y) {
+    uint8_t* d = static_cast<uint8_t*>(target_->pixels) + size_t(y) * size_t(target_->pitch) + size_t(x0) * 4;
+    for (int x = x0; x < x1; ++x, d += 4) {
+      d[0] = uint8_t(div255(pr + d[0] * inv));
+      d[1] = uint8_t(div255(pg + d[1] * inv));
+      d[2] = uint8_t(div255(pb + d[2] * inv));
+      d[3] = uint8_t(a + div255(d[3] * inv));
+    }
+  }
 }
 
 void Painter::fill(const Quad& quad, engine::Color color) {
-  SDL_Color c = toSdl(color);
   if (isAxisAligned(quad)) {
     engine::Vec2 a = toTarget(quad[0]), b = toTarget(quad[2]);
-    SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &r);
+    int x0 = int(std::lround(a.x)), y0 = int(std::lround(a.y)), x1 = int(std::lround(b.x)),
+        y1 = int(std::lround(b.y));
+    fillPixels({x0, y0, x1 - x0, y1 - y0}, color);
     return;
   }
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    engine::Vec2 p = toTarget(quad[size_t(i)]);
-    v[i] = {{p.x, p.y}, c, {0, 0}};
+  std::vector<Vertex> v;
+  for (int i : {0, 1, 2, 0, 2, 3}) v.push_back({quad[size_t(i)], color, {}});
+  triangles(v, {});
+}
+
+void Painter::blend(SDL_Surface* picture, int px, int py) {
+  int x0 = std::max(px, clipX0_), y0 = std::max(py, clipY0_);
+  int x1 = std::min(px + picture->w, clipX1_), y1 = std::min(py + picture->h, clipY1_);
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* s = static_cast<const uint8_t*>(picture->pixels) +
+                       size_t(y - py) * size_t(picture->pitch) + size_t(x0 - px) * 4;
+    uint8_t* d = static_cast<uint8_t*>(target_->pixels) + size_t(y) * size_t(target_->pitch) + size_t(x0) * 4;
+    for (int x = x0; x < x1; ++x, s += 4, d += 4) {
+      uint32_t a = s[3];
+      if (a == 0) continue;
+      if (a == 255) {
+        std::memcpy(d, s, 4);
+        continue;
+      }
+      uint32_t inv = 255 - a;
+      d[0] = uint8_t(div255(s[0] * a + d[0] * inv));
+      d[1] = uint8_t(div255(s[1] * a + d[1] * inv));
+      d[2] = uint8_t(div255(s[2] * a + d[2] * inv));
+      d[3] = uint8_t(a + div255(d[3] * inv));
+    }
   }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void Painter::blit(const Source& source, engine::Rect uv, engine::Rect r, engine::Color tint) {
+  int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+  int x1 = int(std::lround(r.xMax())), y1 = int(std::lround(r.yMax()));
+  int w = x1 - x0, h = y1 - y0;
+  if (w <= 0 || h <= 0 || x1 <= clipX0_ || x0 >= clipX1_ || y1 <= clipY0_ || y0 >= clipY1_) return;
+  Rgba8 t = toRgba8(tint);
+  if (t.a == 0) return;
+  char tintText[16];
+  std::snprintf(tintText, sizeof tintText, "%02x%02x%02x%02x", t.r, t.g, t.b, t.a);
+  std::string key =
+      source.key + "|" + uvText(uv) + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + tintText;
+  auto it = scaled_.find(key);
+  if (it == scaled_.end()) {
+    Scaled s;
+    s.surface = scaleTint(source.surface, uv, w, h, t);
+    if (!s.surface) return;
+    cachedBytes_ += size_t(w) * size_t(h) * 4;
+    it = scaled_.emplace(std::move(key), s).first;
+  }
+  it->second.lastUsed = paints_;
+  blend(it->second.surface, x0, y0);
 }
 
 void Painter::image(const DrawCommand& c) {
-  Cached* t = textureFor(c.image);
-  if (!t) {
+  Source source;
+  if (!sourceFor(c.image, source)) {
     placeholder(c.quad, c.image.sprite ? c.image.sprite->name : c.image.spriteName, c.color);
     return;
   }
-  texturedQuad(t->texture, t->width, t->height, c.quad, c.uv, c.color);
-}
-
-void Painter::texturedQuad(SDL_Texture* texture, int texW, int texH, const Quad& quad, engine::Rect uv,
-                           engine::Color tint) {
-  SDL_Color c = toSdl(tint);
-  if (isAxisAligned(quad)) {
-    engine::Vec2 a = toTarget(quad[0]), b = toTarget(quad[2]);
-    SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
-    int flip = SDL_FLIP_NONE;
-    engine::Rect u = uv;
-    if (u.width < 0) u.x += u.width, u.width = -u.width, flip |= SDL_FLIP_HORIZONTAL;
-    if (u.height < 0) u.y += u.height, u.height = -u.height, flip |= SDL_FLIP_VERTICAL;
-    SDL_Rect src{int(std::lround(u.x * float(texW))), int(std::lround(u.y * float(texH))),
-                 std::max(1, int(std::lround(u.width * float(texW)))),
-                 std::max(1, int(std::lround(u.height * float(texH))))};
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    if (flip == SDL_FLIP_NONE)
-      SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    else
-      SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+  if (!isAxisAligned(c.quad)) {
+    const engine::Vec2 uvs[4] = {{c.uv.x, c.uv.y},
+                                 {c.uv.x + c.uv.width, c.uv.y},
+                                 {c.uv.x + c.uv.width, c.uv.y + c.uv.height},
+                                 {c.uv.x, c.uv.y + c.uv.height}};
+    std::vector<Vertex> v;
+    for (int i : {0, 1, 2, 0, 2, 3}) v.push_back({c.quad[size_t(i)], c.color, uvs[i]});
+    triangles(v, c.image);
     return;
   }
-  const engine::Vec2 uvs[4] = {
-      {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    engine::Vec2 p = toTarget(quad[size_t(i)]);
-    v[i] = {{p.x, p.y}, c, {uvs[i].x, uvs[i].y}};
-  }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+  engine::Vec2 a = toTarget(c.quad[0]), b = toTarget(c.quad[2]);
+  float W = float(source.surface->w), H = float(source.surface->h);
+  blit(source, {c.uv.x * W, c.uv.y * H, c.uv.width * W, c.uv.height * H}, {a.x, a.y, b.x - a.x, b.y - a.y},
+       c.color);
 }
 
 void Painter::placeholder(const Quad& quad, const std::string& name, engine::Color tint) {
@@ -160,8 +285,8 @@ void Painter::placeholder(const Quad& quad, const std::string& name, engine::Col
   float w = std::max(1.f, std::min(b.width, b.height) * 0.04f);
   fill(quadFromRect({b.x, b.y, b.width, w}), frame);
   fill(quadFromRect({b.x, b.yMax() - w, b.width, w}), frame);
-  fill(quadFromRect({b.x, b.y, w, b.height}), frame);
-  fill(quadFromRect({b.xMax() - w, b.y, w, b.height}), frame);
+  fill(quadFromRect({b.x, b.y + w, w, b.height - 2 * w}), frame);
+  fill(quadFromRect({b.xMax() - w, b.y + w, w, b.height - 2 * w}), frame);
   if (name.empty()) return;
   TextStyle style;
   style.fontSize = std::clamp(b.height * 0.3f, 8.f, 32.f);
@@ -178,46 +303,61 @@ void Painter::text(const Quad& quad, const std::string& content, const TextStyle
   engine::Vec2 tl = toTarget({b.x, b.y});
   engine::Rect box{tl.x, tl.y, b.width * scale_, b.height * scale_};
   TextBlock block = layoutText(fonts_, content, style, color, scale_, box);
-  for (const PlacedText& p : block.pieces) {
-    Cached* t = textTexture(p.text, p.pixelSize, p.bold, p.italic);
-    if (!t) continue;
-    SDL_Color c = toSdl(p.color);
-    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->texture, c.a);
-    SDL_FRect dst{p.x, p.y, float(t->width), float(t->height)};
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+  for (const PlacedText& p : block.pieces)
+    textRun({p.x, p.y}, p.text, p.pixelSize, p.bold, p.italic, p.color);
+}
+
+void Painter::textRun(engine::Vec2 at, const std::string& content, int pixelSize, bool bold, bool italic,
+                      engine::Color color) {
+  Source source;
+  if (!textSource(content, pixelSize, bold, italic, source)) return;
+  float w = float(source.surface->w), h = float(source.surface->h);
+  blit(source, {0, 0, w, h}, {std::round(at.x), std::round(at.y), w, h}, color);
+}
+
+SDL_Renderer* Painter::geometryRenderer() {
+  if (geometry_ && geometryTarget_ == target_) return geometry_;
+  for (auto& [k, t] : geometryTextures_) SDL_DestroyTexture(t);
+  geometryTextures_.clear();
+  if (geometry_) SDL_DestroyRenderer(geometry_);
+  geometry_ = SDL_CreateSoftwareRenderer(target_);
+  geometryTarget_ = target_;
+  return geometry_;
+}
+
+SDL_Texture* Painter::geometryTexture(const Source& source) {
+  if (auto it = geometryTextures_.find(source.key); it != geometryTextures_.end()) return it->second;
+  if (geometryTextures_.size() >= kMaxGeometryTextures) {
+    for (auto& [k, t] : geometryTextures_) SDL_DestroyTexture(t);
+    geometryTextures_.clear();
   }
+  SDL_Texture* t = SDL_CreateTextureFromSurface(geometry_, source.surface);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  geometryTextures_[source.key] = t;
+  return t;
 }
 
-void Painter::textRun(const DrawCommand& c) {
-  int px = std::max(1, int(std::lround(c.style.fontSize * scale_)));
-  Cached* t = textTexture(c.text, px, c.style.bold, c.style.italic);
-  if (!t) return;
-  SDL_Color color = toSdl(c.color);
-  SDL_SetTextureColorMod(t->texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(t->texture, color.a);
-  engine::Vec2 p = toTarget(c.quad[0]);
-  SDL_FRect dst{std::round(p.x), std::round(p.y), float(t->width), float(t->height)};
-  SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
-}
-
-void Painter::triangles(const DrawCommand& c) {
+void Painter::triangles(const std::vector<Vertex>& vertices, const ImageSource& image) {
+  SDL_Renderer* r = geometryRenderer();
+  if (!r) return;
   SDL_Texture* texture = nullptr;
-  if (!c.image.empty()) {
-    Cached* t = textureFor(c.image);
-    if (t) {
-      texture = t->texture;
-      SDL_SetTextureColorMod(texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(texture, 255);
-    }
-  }
+  Source source;
+  if (!image.empty() && sourceFor(image, source)) texture = geometryTexture(source);
   std::vector<SDL_Vertex> v;
-  v.reserve(c.vertices.size());
-  for (const Vertex& x : c.vertices) {
+  v.reserve(vertices.size());
+  for (const Vertex& x : vertices) {
     engine::Vec2 p = toTarget(x.position);
     v.push_back({{p.x, p.y}, toSdl(x.color), {x.uv.x, x.uv.y}});
   }
-  SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), nullptr, 0);
+  SDL_Rect clip{clipX0_, clipY0_, std::max(0, clipX1_ - clipX0_), std::max(0, clipY1_ - clipY0_)};
+  if (clip.w == 0 || clip.h == 0) return;
+  SDL_RenderSetClipRect(r, &clip);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(r, texture, v.data(), int(v.size()), nullptr, 0);
+  SDL_RenderFlush(r);
+  applyClip();
 }
 
 void Painter::pushClip(engine::Rect clip) {
@@ -234,82 +374,104 @@ void Painter::popClip() {
 
 void Painter::applyClip() {
   engine::Rect r = clips_.empty() ? area_ : clips_.back();
-  int x0 = int(std::floor(r.x)), y0 = int(std::floor(r.y));
-  int x1 = int(std::ceil(r.xMax())), y1 = int(std::ceil(r.yMax()));
-  SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  if (rect.w == 0 || rect.h == 0) rect = {-2, -2, 1, 1};  // an empty clip shows nothing
-  SDL_RenderSetClipRect(renderer_, &rect);
+  clipX0_ = std::clamp(int(std::lround(r.x)), 0, target_->w);
+  clipY0_ = std::clamp(int(std::lround(r.y)), 0, target_->h);
+  clipX1_ = std::clamp(int(std::lround(r.xMax())), clipX0_, target_->w);
+  clipY1_ = std::clamp(int(std::lround(r.yMax())), clipY0_, target_->h);
+  SDL_Rect rect{clipX0_, clipY0_, clipX1_ - clipX0_, clipY1_ - clipY0_};
+  SDL_SetClipRect(target_, &rect);
 }
 
-Painter::Cached* Painter::textureFor(const ImageSource& source) {
-  if (source.texture) {
-    const engine::Texture& tex = *source.texture;
-    Cached& c = raws_[&tex];
-    uint64_t digest = source.textureDigest ? source.textureDigest : textureDigest(tex);
-    if (!c.texture || c.digest != digest || c.width != tex.width() || c.height != tex.height()) {
-      if (c.texture && (c.width != tex.width() || c.height != tex.height())) {
-        SDL_DestroyTexture(c.texture);
-        c.texture = nullptr;
+bool Painter::sourceFor(const ImageSource& image, Source& out) {
+  if (image.texture) {
+    const engine::Texture& tex = *image.texture;
+    uint64_t digest = image.textureDigest ? image.textureDigest : textureDigest(tex);
+    Owned& o = raws_[&tex];
+    if (!o.surface || o.digest != digest || o.surface->w != tex.width() || o.surface->h != tex.height()) {
+      if (o.surface && (o.surface->w != tex.width() || o.surface->h != tex.height())) {
+        SDL_FreeSurface(o.surface);
+        o.surface = nullptr;
       }
-      if (!c.texture)
-        c.texture = uploadRgba(renderer_, tex.pixels().data(), tex.width(), tex.height(), tex.width() * 4);
-      else
-        SDL_UpdateTexture(c.texture, nullptr, tex.pixels().data(), tex.width() * 4);
-      if (c.texture) SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
-      c.width = tex.width(), c.height = tex.height(), c.digest = digest;
+      if (!o.surface) o.surface = rgbaSurface(tex.width(), tex.height());
+      if (!o.surface) return false;
+      for (int y = 0; y < tex.height(); ++y)
+        std::memcpy(static_cast<uint8_t*>(o.surface->pixels) + size_t(y) * size_t(o.surface->pitch),
+                    tex.pixel(0, y), size_t(tex.width()) * 4);
+      o.digest = digest;
     }
-    c.lastUsed = paints_;
-    return c.texture ? &c : nullptr;
+    o.lastUsed = paints_;
+    char key[64];
+    std::snprintf(key, sizeof key, "raw:%p:%016llx", static_cast<const void*>(&tex),
+                  (unsigned long long)digest);
+    out = {o.surface, key};
+    return true;
   }
-  if (!source.sprite) return nullptr;
-  std::string key = ImageLibrary::keyOf(*source.sprite);
-  auto it = sprites_.find(key);
-  if (it == sprites_.end()) {
-    Cached c;
-    if (SDL_Surface* s = images_.surface(*source.sprite)) {
-      c.texture = uploadRgba(renderer_, s->pixels, s->w, s->h, s->pitch);
-      if (c.texture) SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
-      c.width = s->w, c.height = s->h;
-    }
-    it = sprites_.emplace(key, c).first;
-  }
-  it->second.lastUsed = paints_;
-  return it->second.texture ? &it->second : nullptr;
+  if (!image.sprite) return false;
+  SDL_Surface* s = images_.surface(*image.sprite);
+  if (!s) return false;
+  out = {s, "sprite:" + ImageLibrary::keyOf(*image.sprite)};
+  return true;
 }
 
-Painter::Cached* Painter::textTexture(const std::string& text, int pixelSize, bool bold, bool italic) {
-  std::string key = std::to_string(pixelSize) + (bold ? "b" : "-") + (italic ? "i" : "-") + text;
+bool Painter::textSource(const std::string& content, int pixelSize, bool bold, bool italic, Source& out) {
+  std::string key = "text:" + std::to_string(pixelSize) + (bold ? "b" : "-") + (italic ? "i" : "-") + content;
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    Cached c;
+    Owned o;
     if (TTF_Font* font = fonts_.font(pixelSize, bold, italic)) {
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-        c.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        c.width = s->w, c.height = s->h;
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, content.c_str(), SDL_Color{255, 255, 255, 255})) {
+        o.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
       }
     }
-    it = texts_.emplace(std::move(key), c).first;
+    it = texts_.emplace(key, o).first;
   }
   it->second.lastUsed = paints_;
-  return it->second.texture ? &it->second : nullptr;
+  if (!it->second.surface) return false;
+  out = {it->second.surface, it->first};
+  return true;
 }
 
-void Painter::evictUnused() {
-  auto sweep = [this](auto& cache) {
-    for (auto it = cache.begin(); it != cache.end();) {
-      if (paints_ - it->second.lastUsed > kKeepUnusedPaints) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = cache.erase(it);
+void Painter::evict() {
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (paints_ - it->second.lastUsed > kKeepScaledPaints) {
+      cachedBytes_ -= size_t(it->second.surface->w) * size_t(it->second.surface->h) * 4;
+      SDL_FreeSurface(it->second.surface);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (cachedBytes_ > kTrimCachedBytes) {
+    // Still too much (a long animation through many sizes): the least recently used go first.
+    std::vector<std::pair<uint64_t, std::string>> order;
+    for (auto& [k, s] : scaled_) order.push_back({s.lastUsed, k});
+    std::sort(order.begin(), order.end());
+    for (auto& [used, k] : order) {
+      if (cachedBytes_ <= kTrimCachedBytes) break;
+      auto it = scaled_.find(k);
+      cachedBytes_ -= size_t(it->second.surface->w) * size_t(it->second.surface->h) * 4;
+      SDL_FreeSurface(it->second.surface);
+      scaled_.erase(it);
+    }
+  }
+  for (auto* cache : {&texts_})
+    for (auto it = cache->begin(); it != cache->end();) {
+      if (paints_ - it->second.lastUsed > kKeepTextPaints) {
+        if (it->second.surface) SDL_FreeSurface(it->second.surface);
+        it = cache->erase(it);
       } else {
         ++it;
       }
     }
-  };
-  sweep(sprites_);
-  sweep(raws_);
-  sweep(texts_);
+  for (auto it = raws_.begin(); it != raws_.end();) {
+    if (paints_ - it->second.lastUsed > kKeepTextPaints) {
+      SDL_FreeSurface(it->second.surface);
+      it = raws_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace backend

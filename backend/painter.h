@@ -1,10 +1,12 @@
-// Turns a draw list into pixels through an SDL renderer (the window's, or a software renderer on an
-// off-screen surface). Pictures, text and raw textures become renderer textures kept between frames;
-// those unused for a while are let go.
+// Turns a draw list into pixels of a 32-bit RGBA surface (an off-screen picture or the window's
+// canvas). Unrotated pictures and text are scaled and tinted once into a cache and then blended
+// unscaled, which keeps a frame of a busy canvas cheap; rectangles are filled directly; rotated quads
+// and triangles go through SDL's software renderer. Cached pictures unused for a while are let go.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,64 +15,84 @@
 #include "backend/font_library.h"
 #include "backend/image_library.h"
 
+struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace backend {
 
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, std::filesystem::path assetsRoot);
+  explicit Painter(std::filesystem::path assetsRoot);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // Paints the list's screen scaled to fit `area` (target pixels), centred in it, over the list's
-  // background. The rest of the target is left as it is.
-  void paint(const DrawList& list, engine::Rect area);
+  // Paints the list's screen scaled to fit `area` of the target (a 32-bit RGBA surface), centred in
+  // it, over the list's background. The rest of the target is left as it is.
+  void paint(const DrawList& list, SDL_Surface* target, engine::Rect area);
 
   // The screen-to-target mapping of the last paint.
   float scale() const { return scale_; }
   engine::Vec2 offset() const { return offset_; }
-
-  size_t cachedTextureCount() const { return sprites_.size() + raws_.size() + texts_.size(); }
+  // Bytes held by scaled pictures, and how many there are.
+  size_t cachedBytes() const { return cachedBytes_; }
+  size_t cachedCount() const { return scaled_.size(); }
 
  private:
-  struct Cached {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+  // A picture the painter can draw from: RGBA32 pixels it does not own.
+  struct Source {
+    SDL_Surface* surface = nullptr;
+    std::string key;  // names the picture and its content
+  };
+  struct Scaled {
+    SDL_Surface* surface = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  struct Owned {
+    SDL_Surface* surface = nullptr;
     uint64_t digest = 0;
     uint64_t lastUsed = 0;
   };
 
   engine::Vec2 toTarget(engine::Vec2 p) const { return {p.x * scale_ + offset_.x, p.y * scale_ + offset_.y}; }
   void fill(const Quad& quad, engine::Color color);
+  void fillPixels(const SDL_Rect& rect, engine::Color color);
   void image(const DrawCommand& c);
   void placeholder(const Quad& quad, const std::string& name, engine::Color tint);
   void text(const Quad& quad, const std::string& text, const TextStyle& style, engine::Color color);
-  void textRun(const DrawCommand& c);
-  void triangles(const DrawCommand& c);
-  void texturedQuad(SDL_Texture* texture, int texW, int texH, const Quad& quad, engine::Rect uv,
-                    engine::Color tint);
+  void textRun(engine::Vec2 topLeftTarget, const std::string& text, int pixelSize, bool bold, bool italic,
+               engine::Color color);
+  void triangles(const std::vector<Vertex>& vertices, const ImageSource& image);
+  // Blends the source's uv part, scaled to the target rectangle and tinted.
+  void blit(const Source& source, engine::Rect uvPixels, engine::Rect targetRect, engine::Color tint);
+  void blend(SDL_Surface* picture, int x, int y);
   void pushClip(engine::Rect clip);
   void popClip();
   void applyClip();
-  // The renderer texture of an image source, or null when it is missing.
-  Cached* textureFor(const ImageSource& source);
-  Cached* textTexture(const std::string& text, int pixelSize, bool bold, bool italic);
-  void evictUnused();
+  bool sourceFor(const ImageSource& image, Source& out);
+  bool textSource(const std::string& text, int pixelSize, bool bold, bool italic, Source& out);
+  SDL_Renderer* geometryRenderer();
+  SDL_Texture* geometryTexture(const Source& source);
+  void evict();
 
-  SDL_Renderer* renderer_;
   FontLibrary fonts_;
   ImageLibrary images_;
-  std::unordered_map<std::string, Cached> sprites_;
-  std::unordered_map<const engine::Texture*, Cached> raws_;
-  std::unordered_map<std::string, Cached> texts_;
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* geometry_ = nullptr;  // on target_, made when a frame needs it
+  SDL_Surface* geometryTarget_ = nullptr;
+  std::unordered_map<std::string, SDL_Texture*> geometryTextures_;
+  std::unordered_map<const engine::Texture*, Owned> raws_;
+  std::unordered_map<std::string, Owned> texts_;
+  std::unordered_map<std::string, Scaled> scaled_;
+  size_t cachedBytes_ = 0;
   uint64_t paints_ = 0;
   float scale_ = 1;
   engine::Vec2 offset_;
   engine::Rect area_;
   std::vector<engine::Rect> clips_;  // target pixels
+  int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
 };
 
 }  // namespace backend
