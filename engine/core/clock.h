@@ -2,6 +2,7 @@
 // with conversions to the two 100-ns tick epochs the game uses.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -27,20 +28,23 @@ class SystemWallClock final : public WallClock {
   std::chrono::seconds localOffsetAt(UtcTime at) const override;
 };
 
-// A clock that tests set, move back, jump and give another offset.
+// A clock that tests set, move back, jump and give another offset. Safe to read from worker threads
+// (the SDK stand-ins do) while a test moves it.
 class ManualWallClock final : public WallClock {
  public:
   explicit ManualWallClock(UtcTime start = UtcTime{}, std::chrono::seconds offset = std::chrono::seconds{0})
-      : now_(start), offset_(offset) {}
-  UtcTime utcNow() const override { return now_; }
-  std::chrono::seconds localOffsetAt(UtcTime) const override { return offset_; }
-  void set(UtcTime now) { now_ = now; }
-  void advance(std::chrono::microseconds by) { now_ += by; }
-  void setOffset(std::chrono::seconds offset) { offset_ = offset; }
+      : now_(start.time_since_epoch().count()), offset_(offset.count()) {}
+  UtcTime utcNow() const override { return UtcTime(UtcTime::duration(now_.load())); }
+  std::chrono::seconds localOffsetAt(UtcTime) const override { return std::chrono::seconds(offset_.load()); }
+  void set(UtcTime now) { now_.store(now.time_since_epoch().count()); }
+  void advance(std::chrono::microseconds by) {
+    now_.fetch_add(std::chrono::duration_cast<UtcTime::duration>(by).count());
+  }
+  void setOffset(std::chrono::seconds offset) { offset_.store(offset.count()); }
 
  private:
-  UtcTime now_;
-  std::chrono::seconds offset_;
+  std::atomic<UtcTime::rep> now_;
+  std::atomic<std::chrono::seconds::rep> offset_;
 };
 
 // Seconds from an arbitrary start that never go back.
@@ -55,13 +59,14 @@ class SystemMonotonicClock final : public MonotonicClock {
   double seconds() const override;
 };
 
+// Safe to read from worker threads while a test moves it.
 class ManualMonotonicClock final : public MonotonicClock {
  public:
-  double seconds() const override { return now_; }
-  void advance(double by) { now_ += by; }
+  double seconds() const override { return now_.load(); }
+  void advance(double by) { now_.store(now_.load() + by); }
 
  private:
-  double now_ = 0;
+  std::atomic<double> now_{0};
 };
 
 // 100-ns ticks between 0001-01-01 and 1970-01-01.
