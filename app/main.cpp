@@ -182,7 +182,8 @@ int runWindowed(const Options& o, bool& noDisplay) {
   engine::Application app(config);
   // The playable build uses live stand-ins (real latency on worker threads) when their settings read.
   try {
-    app.service<sdk::Sdks>().use(sdk::StandIns::live(sdk::Environment::fromApplication(app)));
+    auto& sdks = app.service<sdk::Sdks>();
+    sdks.use(sdk::StandIns::live(sdks.environment()));
   } catch (const std::exception& e) {
     engine::logWarning(std::string("gunsim: live SDK stand-ins unavailable, using stepped ones: ") +
                        e.what());

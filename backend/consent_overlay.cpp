@@ -20,7 +20,7 @@ Rect dialogRect(float W, float H) {
   return {(W - w) / 2, (H - h) / 2, w, h};
 }
 
-const char* const kChoiceLabels[3] = {"Consent", "Do not consent", "Close"};
+const char* const kChoiceLabels[3] = {"Agree", "Decline", "Close"};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The consent stand-in's form on screen: the consent form or the privacy-options form as a dialog
-// over a dimmed game, with its three choices (consent, do not consent, close). A choice answers a
+// over a dimmed game, with its three choices (agree, decline, close). A choice answers a
 // form that waits for the user; a form that answers by its script closes on its own.
 #pragma once
 
@@ -18,7 +18,7 @@ class ConsentOverlay : public Overlay {
   bool pointer(PointerPhase phase, engine::Vec2 at) override;
 
   // The three choices' rectangles (screen pixels, y down) on a screen of this size, in the order
-  // consent, do not consent, close.
+  // agree, decline, close.
   static std::array<engine::Rect, 3> choiceRects(int screenWidth, int screenHeight);
 
  private:

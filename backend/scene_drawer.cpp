@@ -8,6 +8,7 @@
 #include "engine/camera/screen_metrics.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_manager.h"
@@ -137,6 +138,34 @@ void SceneDrawer::build(DrawList& list) {
 void SceneDrawer::drawWorld(engine::Camera& camera, DrawList& list) {
   drawMeshes(camera, list);
   drawSprites(camera, list);
+  drawParticles(camera, list);
+}
+
+void SceneDrawer::drawParticles(engine::Camera& camera, DrawList& list) {
+  float H = float(screenHeight_);
+  Vec3 right = camera.transform().right();
+  for (engine::ParticleSystem* system : app_.world().findObjectsOfType<engine::ParticleSystem>()) {
+    if (!system->enabled() || system->particleCount() == 0) continue;
+    particles_.resize(size_t(system->particleCount()));
+    int n = system->getParticles(particles_);
+    bool local = system->simulationSpace() == engine::ParticleSimulationSpace::Local;
+    const engine::Transform& t = system->transform();
+    for (int i = 0; i < n; ++i) {
+      const engine::Particle& p = particles_[size_t(i)];
+      Vec3 world = local ? t.transformPoint(p.position) : p.position;
+      Vec3 centre = camera.worldToScreenPoint(world);
+      if (centre.z < camera.nearClipPlane() || centre.z > camera.farClipPlane()) continue;
+      Vec3 edge = camera.worldToScreenPoint(world + right * (p.size * 0.5f));
+      float half = (Vec2{edge.x, edge.y} - Vec2{centre.x, centre.y}).length();
+      if (half < 0.25f) continue;
+      float a = p.rotation * engine::kDegToRad, c = std::cos(a) * half, s = std::sin(a) * half;
+      Vec2 o{centre.x, H - centre.y};
+      // Corners turned by the particle's rotation (clockwise on screen, as y runs down).
+      list.fillRect({o + Vec2{-c + s, -s - c}, o + Vec2{c + s, s - c}, o + Vec2{c - s, s + c},
+                     o + Vec2{-c - s, -s + c}},
+                    p.color);
+    }
+  }
 }
 
 void SceneDrawer::drawMeshes(engine::Camera& camera, DrawList& list) {

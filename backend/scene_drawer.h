@@ -1,5 +1,6 @@
 // Fills a draw list with what the engine's scene shows this frame: the main camera's background, its
-// meshes (flat-shaded triangles) and sprite renderers, then the UI's graphics in the canvases' order
+// meshes (flat-shaded triangles), sprite renderers and particles (squares of each particle's size,
+// colour and turn, facing the camera), then the UI's graphics in the canvases' order
 // (images simple, sliced, tiled or filled; raw images; rich-text labels), each clipped and faded as
 // its scroll views and canvas groups say.
 #pragma once
@@ -9,6 +10,7 @@
 #include "backend/draw_list.h"
 #include "backend/ttf_font_metrics.h"
 #include "engine/core/application.h"
+#include "engine/particles/particle.h"
 #include "engine/ui/image.h"
 
 namespace engine {
@@ -41,6 +43,7 @@ class SceneDrawer {
   void drawWorld(engine::Camera& camera, DrawList& list);
   void drawMeshes(engine::Camera& camera, DrawList& list);
   void drawSprites(engine::Camera& camera, DrawList& list);
+  void drawParticles(engine::Camera& camera, DrawList& list);
   void drawUiItem(const engine::UiDrawItem& item, DrawList& list);
   void drawImage(engine::Image& image, const QuadMap& map, float alpha, DrawList& list);
   void drawRawImage(engine::RawImage& image, const QuadMap& map, float alpha, DrawList& list);
@@ -49,6 +52,7 @@ class SceneDrawer {
   engine::Application& app_;
   std::shared_ptr<TtfFontMetrics> metrics_;
   int screenHeight_ = 1920;
+  std::vector<engine::Particle> particles_;
 };
 
 // Pieces of a filled image: the polygon of the rectangle `r` that a fill of `amount` covers, as a

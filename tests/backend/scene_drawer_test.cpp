@@ -9,6 +9,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/screen_metrics.h"
 #include "engine/device/screen_service.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -173,6 +174,34 @@ TEST_F(SceneDrawerTest, ABoxSeenFaceOnShowsOneFaceAndSpritesFollowTheMainCamera)
   EXPECT_NEAR(b.center().y, 960, 1);
   frame();
   EXPECT_TRUE(near(pixel(20, 20), kBlue));  // the camera's background
+}
+
+TEST_F(SceneDrawerTest, ParticlesAreSquaresOfTheirColourFacingTheCamera) {
+  auto* eye = world().createObject("Main Camera");
+  eye->setTag(engine::kMainCameraTag);
+  eye->transform().setPosition({0, 0, -10});
+  eye->addComponent<engine::Camera>();
+  auto* sparks = world().createObject("Sparks")->addComponent<engine::ParticleSystem>();
+  sparks->setStartSpeed(0);
+  sparks->setStartSize(1);
+  sparks->setStartColor(kRed);
+  sparks->setRateOverTime(0);
+  sparks->setBursts({{0, 5}});
+  sparks->play();
+  Step(2);
+  ASSERT_EQ(sparks->particleCount(), 5);
+  DrawList list = compose();
+  int squares = 0;
+  for (auto* c : commandsOf(list, DrawKind::Rect))
+    if (c->color == kRed) {
+      ++squares;
+      Rect b = backend::boundsOf(c->quad);
+      EXPECT_NEAR(b.center().x, 540, 1);
+      EXPECT_NEAR(b.center().y, 960, 1);
+      // One unit at 10 units from a 60-degree camera: 1920 / (2 * 10 * tan 30) pixels.
+      EXPECT_NEAR(b.width, 1920 / (20 * std::tan(30 * engine::kDegToRad)), 2);
+    }
+  EXPECT_EQ(squares, 5);
 }
 
 }  // namespace
