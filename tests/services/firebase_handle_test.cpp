@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/device/network_service.h"
 #include "framework/dispatcher/main_thread_dispatcher.h"
 #include "sdk/sdks.h"
 #include "services/analytics/firebase_handle.h"
@@ -29,8 +30,6 @@ class FirebaseStart : public testing_support::AppFixture {
   void configure(engine::AppConfig& config) override {
     config.wallClock = std::make_shared<engine::ManualWallClock>(
         engine::UtcTime{std::chrono::seconds{kStartUtcSeconds}}, std::chrono::hours{2});
-    realClock = std::make_shared<engine::ManualMonotonicClock>();
-    config.realClock = realClock;
   }
   void SetUp() override {
     AppFixture::SetUp();
@@ -42,13 +41,12 @@ class FirebaseStart : public testing_support::AppFixture {
     handle = engine::createObject("FirebaseHandle")->addComponent<FirebaseHandle>();
     host = engine::createObject("Host")->addComponent<Host>();
   }
-  // A fresh application whose stand-ins see no network when `offline`.
+  // A fresh application, without a network when `offline`.
   void Relaunch(bool offline) {
     restartApp();
     log().clear();
-    sdk::Environment environment = sdk::Environment::fromApplication(app());
-    if (offline) environment.networkReachable = [] { return false; };
-    app().service<sdk::Sdks>().use(sdk::StandIns::stepped(environment));
+    if (offline)
+      app().service<engine::NetworkService>().setReachability(engine::NetworkReachability::NotReachable);
     Build();
   }
   sdk::SimulatedAnalytics& analytics() { return app().service<sdk::Sdks>().standIns().simulatedAnalytics(); }
@@ -73,7 +71,6 @@ class FirebaseStart : public testing_support::AppFixture {
   }
 
   struct Host : engine::Component {};
-  std::shared_ptr<engine::ManualMonotonicClock> realClock;
   FirebaseHandle* handle = nullptr;
   Host* host = nullptr;
 };
@@ -123,6 +120,20 @@ TEST_F(FirebaseStart, TheSwitchesAreWrittenOnTheMainThreadThroughTheDispatcher) 
   EXPECT_FALSE(handle->remoteData.UseNative);
 }
 
+TEST_F(FirebaseStart, EventsAreSentOnlyOnceTheDependencyCheckReportedAvailable) {
+  sdk::DependencyOutcome late;
+  late.latency = 1;
+  analytics().scriptDependencies(late);
+  StartInit();
+  Step();
+  gunsim::FirebaseLogHandle::InterLoaded("before");
+  Advance(1);
+  gunsim::FirebaseLogHandle::InterLoaded("after");
+  const auto events = analytics().events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(events[0].parameters.at(0).value), "after");
+}
+
 TEST_F(FirebaseStart, SlowDefaultsStillGiveAMissingKeyItsDefault) {
   analytics().setServerValue("UseInter", "false");
   analytics().setDefaultsLatency(5);
@@ -131,8 +142,7 @@ TEST_F(FirebaseStart, SlowDefaultsStillGiveAMissingKeyItsDefault) {
   EXPECT_EQ(calls().count("RemoteConfig.activate"), 1u) << "the fetch did not wait for the defaults";
   EXPECT_FALSE(handle->firebaseRemoteLoaded) << "nothing is read back before the defaults are stored";
   EXPECT_TRUE(AllSwitchesOn());
-  realClock->advance(5);
-  Step(3);
+  Advance(5);
   EXPECT_TRUE(handle->firebaseRemoteLoaded);
   EXPECT_FALSE(handle->remoteData.UseInter);
   EXPECT_TRUE(handle->remoteData.UseReward && handle->remoteData.UseNative);
@@ -214,9 +224,7 @@ TEST_F(FirebaseStart, AHandleGoneBeforeTheAnswerIsLeftAlone) {
   analytics().scriptDependencies(late);
   StartInit();
   engine::destroy(&handle->object());
-  Step();
-  realClock->advance(1);
-  Step(5);
+  Advance(1.1);
   EXPECT_EQ(calls().count("Analytics.dependenciesChecked"), 1u) << "the answer came";
   EXPECT_EQ(calls().count("RemoteConfig.setDefaults"), 0u);
   EXPECT_EQ(FirebaseHandle::Instance(), nullptr);
