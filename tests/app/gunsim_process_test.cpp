@@ -111,9 +111,13 @@ TEST_F(GunsimProcess, WithoutADisplayTheWindowedStartRunsHeadless) {
 
 TEST_F(GunsimProcess, WindowStartsUnderAVirtualDisplay) {
   if (!hasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-  ProgramRun run = runProgram(
-      "SDL_AUDIODRIVER=dummy xvfb-run -a " + kGunsim + " --data-dir data --seconds 1 --screenshot window.png",
-      dir_.path());
+  // Under the address sanitizer, SDL's X11 and D-Bus modules leave small allocations behind when they
+  // are unloaded; those are not the game's, so leak checking is off for this one run.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string options = std::string(asan ? asan : "") + ":detect_leaks=0";
+  ProgramRun run = runProgram("ASAN_OPTIONS=" + shellQuote(options) + " SDL_AUDIODRIVER=dummy xvfb-run -a " +
+                                  kGunsim + " --data-dir data --seconds 1 --screenshot window.png",
+                              dir_.path());
   ASSERT_EQ(run.status, 0) << run.output;
   long frames = 0, drawn = 0;
   double seconds = 0;

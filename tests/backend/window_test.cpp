@@ -1,4 +1,4 @@
-// The window's input and frame loop, on SDL's offscreen video driver (a window without a display):
+// The window's input and frame loop, on SDL's dummy video driver (a window without a display):
 // the mouse is finger 0 mapped through the letterbox, Escape is the back key, F1 shakes, F3 and the
 // window's focus leave and return, an orientation request turns the window, and a still picture is
 // not drawn again every frame.
@@ -29,7 +29,7 @@ class WindowTest : public BackendFixture {
  protected:
   void configure(engine::AppConfig& config) override { config.headless = false; }
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     session_ = std::make_unique<backend::SdlSession>(backend::SdlSession::Options{true, false});
     BackendFixture::SetUp();
   }
