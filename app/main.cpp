@@ -151,6 +151,9 @@ int runHeadless(const Options& o) {
   config.headless = true;
   engine::Application app(config);
   backend::Presentation presentation(app);
+  // The runner listens to the log from before the first scene is built, so its lines can be expected.
+  std::optional<backend::ScenarioRunner> runner;
+  if (scenario) runner.emplace(presentation);
   loadFirstScene(app);
   if (!scenario) {
     std::printf("gunsim: %.1f s of game time headless\n", *o.seconds);
@@ -159,8 +162,7 @@ int runHeadless(const Options& o) {
     return finish(presentation, o);
   }
   std::printf("gunsim: headless, scenario %s\n", file.c_str());
-  backend::ScenarioRunner runner(presentation);
-  backend::ScenarioResult result = runner.run(*scenario);
+  backend::ScenarioResult result = runner->run(*scenario);
   if (!result.passed) {
     std::fprintf(stderr, "gunsim: scenario failed: %s\n", result.message.c_str());
     return kExitScenarioFailed;
