@@ -115,6 +115,16 @@ void FileData::ReportSaveFailure(const std::string& fileName, const std::excepti
   }
 }
 
+void FileData::ReportUnknownSaveFailure(const std::string& fileName, const ErrorAction& error) {
+  engine::logCurrentException("[FileData] Save " + fileName);
+  if (!error) return;
+  try {
+    error(std::runtime_error("FileData: the object for " + fileName + " could not be written"));
+  } catch (...) {
+    engine::logCurrentException("[FileData] error action of Save " + fileName);
+  }
+}
+
 void FileData::ReportLoadFailure(const std::string& fileName) {
   engine::logCurrentException("[FileData] Load " + fileName);
 }

@@ -51,6 +51,8 @@ class FileData {
   static std::optional<std::string> Read(const std::string& fileName, bool debugLog);
   static void ReportSaveFailure(const std::string& fileName, const std::exception& failure,
                                 const ErrorAction& error);
+  // The same for a failure that is not a std::exception (thrown by the object's own serialize code).
+  static void ReportUnknownSaveFailure(const std::string& fileName, const ErrorAction& error);
   static void ReportLoadFailure(const std::string& fileName);
   static void LogLoaded(const std::string& fileName, bool debugLog);
 };
@@ -66,6 +68,8 @@ void FileData::Save(const std::string& fileName, const T& data, const ErrorActio
     Write(fileName, Encode(engine::SaveTypeName<T>::name(), content.str()), debugLog);
   } catch (const std::exception& failure) {
     ReportSaveFailure(fileName, failure, error);
+  } catch (...) {
+    ReportUnknownSaveFailure(fileName, error);
   }
 }
 

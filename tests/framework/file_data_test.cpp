@@ -30,6 +30,14 @@ struct Progress {
   bool operator==(const Progress&) const = default;
 };
 
+// An object whose own serialize code fails with something that is not a std::exception.
+struct Unwritable {
+  template <class Archive>
+  void serialize(Archive&) {
+    throw 42;
+  }
+};
+
 struct Settings {
   bool music = true;
   float volume = 1;
@@ -152,6 +160,17 @@ TEST_F(FileDataTest, AFailedWriteCallsTheErrorActionAndKeepsTheOldFile) {
   EXPECT_NO_THROW(FileData::Save("blocked", Progress{}));
   EXPECT_NO_THROW(
       FileData::Save("blocked", Progress{}, [](const std::exception&) { throw std::runtime_error("x"); }));
+  EXPECT_EQ(FileData::Load<Progress>("progress"), (Progress{5, "kept", {}}));
+}
+
+TEST_F(FileDataTest, AFailureThatIsNoStdExceptionIsReportedToo) {
+  FileData::Save("progress", Progress{5, "kept", {}});
+  int calls = 0;
+  EXPECT_NO_THROW(FileData::Save("progress", Unwritable{}, [&](const std::exception&) { ++calls; }));
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(exceptionReports(), 1);
+  EXPECT_NO_THROW(
+      FileData::Save("progress", Unwritable{}, [](const std::exception&) { throw std::runtime_error("x"); }));
   EXPECT_EQ(FileData::Load<Progress>("progress"), (Progress{5, "kept", {}}));
 }
 
