@@ -11,6 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/storage/files.h"
+#include "engine/storage/save_library.h"
 #include "engine/storage/stored_preferences.h"
 #include "framework/storage/data_manager_base.h"
 #include "framework/storage/file_data.h"
@@ -248,6 +249,17 @@ TEST_F(DataManagerBaseTest, ResetDeletesEveryPreferenceAndTheFile) {
   manager->Reset();
   EXPECT_FALSE(std::filesystem::exists(file("com.test.range")));
   EXPECT_FALSE(preferences.hasKey("DebugModeIsOn"));
+}
+
+TEST_F(DataManagerBaseTest, ResetLeavesTheSaveLibraryAlone) {
+  // Records kept in the key-value save library are a store of their own: wiping the preferences
+  // must not take them along.
+  auto& library = app().service<engine::SaveLibrary>();
+  library.save("record", 7);
+  auto* manager = engine::createObject("Data")->addComponent<ProgressManager>();
+  manager->Reset();
+  ASSERT_TRUE(library.keyExists("record"));
+  EXPECT_EQ(library.load<int>("record"), 7);
 }
 
 }  // namespace
