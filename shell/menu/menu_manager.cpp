@@ -124,8 +124,11 @@ void MenuManager::OpenMenu(MenuBase* instance) {
   Prune();
   engine::Canvas* canvas = instance->MenuCanvas();
   int order = HighestDialogOrder();
+  // Opening the menu that is already on top again must not hide it (nor tell it it went out of sight):
+  // the menus under it were dealt with when it first opened.
+  const bool alreadyOnTop = !menuStack.empty() && menuStack.back().get() == instance;
   if (!menuStack.empty()) {
-    if (instance->DisableMenusUnderneath) {
+    if (instance->DisableMenusUnderneath && !alreadyOnTop) {
       for (auto it = menuStack.rbegin(); it != menuStack.rend(); ++it) {
         (*it)->object().setActive(false);
         if ((*it)->DisableMenusUnderneath) break;
@@ -135,7 +138,7 @@ void MenuManager::OpenMenu(MenuBase* instance) {
       order = std::max(order, topCanvas->sortingOrder());
   }
   if (canvas) canvas->setSortingOrder(order + 1);
-  if (!menuStack.empty()) menuStack.back()->OnMenuBecameInvisible();
+  if (!menuStack.empty() && !alreadyOnTop) menuStack.back()->OnMenuBecameInvisible();
   instance->OnMenuBecameVisible();
   engine::Ref<MenuBase> handle(instance);
   if (std::find(menuStack.begin(), menuStack.end(), handle) == menuStack.end()) menuStack.push_back(handle);

@@ -348,6 +348,25 @@ TEST_F(MenuManagerTest, AMenuThatKeepsTheOnesUnderneathLeavesThemActive) {
   EXPECT_FALSE(MenuA::Instance()->object().activeSelf());
 }
 
+TEST_F(MenuManagerTest, ReopeningTheTopMenuKeepsItShownAndListedOnce) {
+  MenuA::Open();
+  MenuB::Open();
+  MenuB* b = MenuB::Instance();
+  int invisible = b->invisibleCalls;
+  MenuB::Open();  // a second tap on the button that opened it
+  EXPECT_TRUE(b->object().activeSelf()) << "the reopened top menu hid itself";
+  EXPECT_EQ(b->invisibleCalls, invisible);
+  EXPECT_FALSE(MenuA::Instance()->object().activeSelf());
+  ASSERT_EQ(manager->menuStack.size(), 2u);
+  EXPECT_EQ(manager->menuStack.back().get(), b);
+
+  Step();
+  PressBack();  // still the working top menu: the back key closes it
+  EXPECT_EQ(backCalls["MenuB"], 1);
+  EXPECT_EQ(manager->menuStack.size(), 1u);
+  EXPECT_TRUE(MenuA::Instance()->object().activeSelf());
+}
+
 TEST_F(MenuManagerTest, ClosingTheTopMenuBringsTheFrontDialogBack) {
   DialogA::Open();
   DialogA::Instance()->setOrderAtStart = true;
