@@ -13,6 +13,9 @@ void UIWaitScreen::_waitForLoading(const std::string& mesage, float _timeWait, s
   if (_onStart) MainThreadDispatcher::Enqueue(std::move(_onStart));
   enumerator.stop();
   enumerator = startRoutine(Wait(_timeWait, std::move(_onComplete)));
+  // On an inactive object the routine cannot start (the engine logs why): no wait is running, so none
+  // may be reported as running, or every later tea break would be refused as overlapping it.
+  if (!enumerator) isActive = false;
 }
 
 engine::Routine UIWaitScreen::Wait(float seconds, std::function<void()> onComplete) {

@@ -113,6 +113,22 @@ TEST_F(UIWaitScreenTest, DisablingTheComponentDropsTheWait) {
   EXPECT_EQ(completed, 0);
 }
 
+TEST_F(UIWaitScreenTest, AWaitAskedOfAnInactiveWaitScreenIsNotLeftRunning) {
+  wait->object().setActive(false);
+  wait->_waitForLoading("m", 1, nullptr, [&] { ++completed; });
+  EXPECT_FALSE(wait->IsWaiting()) << "no routine runs, so no wait is running";
+  Advance(2);
+  EXPECT_FALSE(wait->IsWaiting());
+  EXPECT_EQ(completed, 0);
+
+  // Once active again it waits as usual.
+  wait->object().setActive(true);
+  wait->_waitForLoading("m", 1, nullptr, [&] { ++completed; });
+  EXPECT_TRUE(wait->IsWaiting());
+  Advance(1.5);
+  EXPECT_EQ(completed, 1);
+}
+
 TEST_F(UIWaitScreenTest, MissingCallbacksAreSkipped) {
   wait->_waitForLoading("m", 0.5f, nullptr, nullptr);
   Advance(1);
