@@ -9,6 +9,9 @@ UtcTime SystemWallClock::utcNow() const { return std::chrono::system_clock::now(
 
 std::chrono::seconds SystemWallClock::localOffsetAt(UtcTime at) const {
   std::time_t t = std::chrono::system_clock::to_time_t(at);
+  // localtime_r, unlike localtime, does not look at the zone again: without this a zone change during
+  // the run would never be seen.
+  tzset();
   std::tm local{};
   localtime_r(&t, &local);
   return std::chrono::seconds(local.tm_gmtoff);
