@@ -66,6 +66,24 @@ TEST_P(DialogAnimationTest, HidePuffsThenShrinksAndTheManagerDestroysIt) {
   EXPECT_EQ(DialogA::Instance(), nullptr);
 }
 
+TEST_P(DialogAnimationTest, HideShrinksToZeroAndOnlyThenCloses) {
+  // A dialog that is only deactivated when closed, so its part can still be measured afterwards.
+  KeptDialog::Open();
+  Advance(0.5);
+  engine::Time::setTimeScale(GetParam());
+  engine::Ref<KeptDialog> dialog(KeptDialog::Instance());
+  KeptDialog::Close();
+  RestartClock();
+  RunTo(0.3 - 2.0 / 60);
+  EXPECT_GT(ScaleOf(dialog.get()), 0.0f);
+  EXPECT_TRUE(dialog->object().activeSelf()) << "closed only when the hide ends";
+  RunTo(0.3);
+  ASSERT_TRUE(dialog);
+  EXPECT_FLOAT_EQ(ScaleOf(dialog.get()), 0.0f);
+  EXPECT_FALSE(dialog->object().activeSelf());
+  EXPECT_TRUE(manager->dialogs.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(TimeScales, DialogAnimationTest, ::testing::Values(1.0f, 0.0f),
                          [](const ::testing::TestParamInfo<float>& info) {
                            return info.param == 0 ? std::string("TimeScale0") : std::string("TimeScale1");
