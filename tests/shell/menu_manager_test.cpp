@@ -203,6 +203,16 @@ TEST_F(MenuManagerTest, ReopeningAnInactiveDialogReactivatesTheSameObject) {
   EXPECT_TRUE(first->object().activeSelf());
   EXPECT_TRUE(Listed(first.get()));
   EXPECT_EQ(managerObject->childCount(), 1u);
+
+  // Deactivated by other code while still open: reopening revives it and lists it only once.
+  Advance(0.5);
+  first->object().setActive(false);
+  KeptDialog::Open();
+  EXPECT_EQ(KeptDialog::Instance(), first.get());
+  EXPECT_TRUE(first->object().activeSelf());
+  EXPECT_TRUE(Listed(first.get()));
+  EXPECT_EQ(manager->dialogs.size(), 1u);
+  EXPECT_EQ(managerObject->childCount(), 1u);
 }
 
 TEST_F(MenuManagerTest, ClosingAClassWithoutADialogDoesNothing) {
