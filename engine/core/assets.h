@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace engine {
 
 class Application;
 class SceneObject;
+class Texture;
 
 // A picture known by name; its pixel size is known without loading it.
 struct Sprite {
@@ -24,6 +26,9 @@ struct Sprite {
   std::filesystem::path file;  // SVG or PNG under assets/, empty for a generated picture
   // Border in pixels for 9-slice drawing (left, bottom, right, top).
   float border[4] = {0, 0, 0, 0};
+  // The picture's pixels when it was made at run time from a whole texture (its pivot is the centre,
+  // as for every sprite); null for a picture read from `file`.
+  std::shared_ptr<Texture> texture = nullptr;
 };
 
 struct AudioClip {
