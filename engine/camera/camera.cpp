@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/camera_render_service.h"
 #include "engine/camera/screen_metrics.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -30,16 +31,21 @@ std::vector<Camera*> Camera::allCameras() {
 
 void Camera::setFieldOfView(float degrees) { fieldOfView_ = std::clamp(degrees, 1.f, 179.f); }
 
+bool Camera::render() {
+  Texture* target = target_.get();
+  if (!target) return false;
+  object().world().app().service<CameraRenderService>().render(*this, *target);
+  return true;
+}
+
 Rect Camera::pixelRect() const {
-  float w, h;
-  if (Texture* t = target_.get()) {
-    w = float(t->width());
-    h = float(t->height());
-  } else {
-    ScreenInfo s = object().world().app().service<ScreenMetrics>().info();
-    w = float(s.width);
-    h = float(s.height);
-  }
+  if (Texture* t = target_.get()) return pixelRectOn(t->width(), t->height());
+  ScreenInfo s = object().world().app().service<ScreenMetrics>().info();
+  return pixelRectOn(s.width, s.height);
+}
+
+Rect Camera::pixelRectOn(int width, int height) const {
+  const float w = float(width), h = float(height);
   float x0 = std::clamp(rect_.x, 0.f, 1.f), y0 = std::clamp(rect_.y, 0.f, 1.f);
   float x1 = std::clamp(rect_.xMax(), x0, 1.f), y1 = std::clamp(rect_.yMax(), y0, 1.f);
   return {x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h};

@@ -46,12 +46,20 @@ class Camera : public Component {
   // The part of the screen (or target) drawn to, as fractions 0..1.
   Rect rect() const { return rect_; }
   void setRect(Rect viewport) { rect_ = viewport; }
-  // Draws into a texture instead of the screen when set (the renderer fills it on demand).
+  // Draws into a texture instead of the screen when set (render() fills it on demand). The texture
+  // is not owned: once it is gone the camera draws on the screen again.
   Texture* targetTexture() const { return target_.get(); }
   void setTargetTexture(Texture* texture) { target_ = texture; }
+  // Draws the camera once, now, into its target texture, through the application's camera renderer
+  // (CameraRenderService: the backend's, or the headless fallback that clears the camera's rectangle
+  // to the background colour). Without a target texture nothing is drawn and it returns false: a
+  // camera on the screen is drawn with the frame.
+  bool render();
 
   // The camera's rectangle in pixels of its screen or target.
   Rect pixelRect() const;
+  // The camera's rectangle on a screen or texture of this pixel size.
+  Rect pixelRectOn(int width, int height) const;
   int pixelWidth() const { return int(pixelRect().width + 0.5f); }
   int pixelHeight() const { return int(pixelRect().height + 0.5f); }
   // Width over height of the pixel rectangle.
