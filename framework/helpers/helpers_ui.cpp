@@ -15,6 +15,7 @@
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/helpers/helpers.h"
+#include "framework/helpers/scroll_content.h"
 
 namespace gunsim {
 namespace {
@@ -43,11 +44,6 @@ engine::Camera* cameraOrMain(engine::Camera* camera, const char* operation) {
                        ": no camera was given and the scene has no main camera");
   }
   return nullptr;
-}
-
-void clampNormalizedPositions(engine::ScrollRect& scroll) {
-  scroll.setHorizontalNormalizedPosition(engine::clamp01(scroll.horizontalNormalizedPosition()));
-  scroll.setVerticalNormalizedPosition(engine::clamp01(scroll.verticalNormalizedPosition()));
 }
 
 }  // namespace
@@ -96,17 +92,7 @@ void Helpers::BringChildIntoView(engine::RectTransform& child, engine::RectTrans
   const engine::Vec3 v = viewport.localPosition();
   const engine::Vec3 c = child.localPosition();
   const engine::Vec3 target{-(v.x + c.x), -(v.y + c.y), 0};
-  if (contentPanel.object().activeInHierarchy() && !_immediately) {
-    engine::Transform& content = contentPanel.object().transform();
-    engine::tweens().kill(content);
-    engine::tweenLocalPosition(content, target, duration)
-        .onUpdate([scroll = engine::Ref<engine::ScrollRect>(&scrollRect)] {
-          if (scroll) clampNormalizedPositions(*scroll);
-        });
-  } else {
-    contentPanel.setLocalPosition(target);
-    clampNormalizedPositions(scrollRect);
-  }
+  MoveScrollContent(contentPanel, scrollRect, target, _immediately, duration);
 }
 
 }  // namespace gunsim

@@ -7,17 +7,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/scroll_rect.h"
+#include "framework/helpers/scroll_content.h"
 #include "game/data/helper_manager.h"
 
 namespace gunsim {
-namespace {
-
-void clampNormalizedPositions(engine::ScrollRect& scroll) {
-  scroll.setHorizontalNormalizedPosition(engine::clamp01(scroll.horizontalNormalizedPosition()));
-  scroll.setVerticalNormalizedPosition(engine::clamp01(scroll.verticalNormalizedPosition()));
-}
-
-}  // namespace
 
 engine::Vec2 HelperManager::GetSizeOfCanvas(const engine::Canvas& canvas) {
   const engine::Rect rect = canvas.rectTransform().rect();
@@ -45,17 +38,7 @@ void HelperManager::BringChildIntoView(engine::RectTransform& child, engine::Rec
   const engine::Vec3 current = contentPanel.localPosition();
   const engine::Vec3 target =
       horizontalView ? engine::Vec3{-(v.x + c.x), current.y, 0} : engine::Vec3{current.x, -(v.y + c.y), 0};
-  if (contentPanel.object().activeInHierarchy() && !immediately) {
-    engine::Transform& content = contentPanel.object().transform();
-    engine::tweens().kill(content);
-    engine::tweenLocalPosition(content, target, duration)
-        .onUpdate([scroll = engine::Ref<engine::ScrollRect>(&scrollRect)] {
-          if (scroll) clampNormalizedPositions(*scroll);
-        });
-  } else {
-    contentPanel.setLocalPosition(target);
-    clampNormalizedPositions(scrollRect);
-  }
+  MoveScrollContent(contentPanel, scrollRect, target, immediately, duration);
 }
 
 }  // namespace gunsim
