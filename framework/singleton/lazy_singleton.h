@@ -14,29 +14,13 @@ namespace gunsim {
 inline constexpr const char* kSingletonDestroyedWarning =
     "[Singleton] Singleton was already destroyed by quiting game. Returning null";
 
+namespace detail {
+
+// What the two lazy kinds share: the instance, the destroyed flag, the first read and the
+// destruction hook.
 template <class T>
-class LazySingleton : public engine::Component {
+class LazyInstance : public engine::Component {
  public:
-  static T* Instance() {
-    registerReset();
-    if (singletonDestroyed_) {
-      engine::logWarning(kSingletonDestroyedWarning);
-      return nullptr;
-    }
-    if (!instance_) engine::createObject(QualifiedTypeName<T>())->template addComponent<T>();
-    return instance_.get();
-  }
-
-  void onCreate() override {
-    registerReset();
-    if (!instance_ && !singletonDestroyed_) {
-      instance_ = static_cast<T*>(this);
-      engine::dontDestroyOnLoad(&object());
-    } else if (instance_.get() != static_cast<T*>(this)) {
-      engine::destroy(&object());
-    }
-  }
-
   void onDestroy() override {
     if (instance_.get() == static_cast<T*>(this)) {
       singletonDestroyed_ = true;
@@ -45,6 +29,29 @@ class LazySingleton : public engine::Component {
   }
 
  protected:
+  // The instance, made under an object named after T when none is alive; null with a warning once
+  // the instance was destroyed. keepMade keeps an object this read made across scene loads.
+  static T* read(bool keepMade) {
+    registerReset();
+    if (singletonDestroyed_) {
+      engine::logWarning(kSingletonDestroyedWarning);
+      return nullptr;
+    }
+    if (!instance_) {
+      T* made = engine::createObject(QualifiedTypeName<T>())->template addComponent<T>();
+      if (keepMade && instance_.get() == made) engine::dontDestroyOnLoad(&made->object());
+    }
+    return instance_.get();
+  }
+  // True when this component becomes the instance (none alive and never destroyed).
+  bool claim() {
+    registerReset();
+    if (instance_ || singletonDestroyed_) return false;
+    instance_ = static_cast<T*>(this);
+    return true;
+  }
+  bool isInstance() const { return instance_.get() == static_cast<const T*>(this); }
+
   static void registerReset() {
     static const bool registered = engine::registerStaticReset([] {
       instance_.reset();
@@ -56,48 +63,30 @@ class LazySingleton : public engine::Component {
   static inline bool singletonDestroyed_ = false;
 };
 
+}  // namespace detail
+
 template <class T>
-class PersistentLazySingleton : public engine::Component {
+class LazySingleton : public detail::LazyInstance<T> {
  public:
-  static T* Instance() {
-    registerReset();
-    if (singletonDestroyed_) {
-      engine::logWarning(kSingletonDestroyedWarning);
-      return nullptr;
-    }
-    if (!instance_) {
-      T* made = engine::createObject(QualifiedTypeName<T>())->template addComponent<T>();
-      if (instance_.get() == made) engine::dontDestroyOnLoad(&made->object());
-    }
-    return instance_.get();
-  }
+  static T* Instance() { return detail::LazyInstance<T>::read(false); }
 
   void onCreate() override {
-    registerReset();
-    if (!instance_ && !singletonDestroyed_) {
-      instance_ = static_cast<T*>(this);
-    } else if (instance_.get() != static_cast<T*>(this)) {
-      engine::destroy(this);  // the component only; its object and siblings stay
-    }
+    if (this->claim())
+      engine::dontDestroyOnLoad(&this->object());
+    else if (!this->isInstance())
+      engine::destroy(&this->object());
   }
+};
 
-  void onDestroy() override {
-    if (instance_.get() == static_cast<T*>(this)) {
-      singletonDestroyed_ = true;
-      instance_.reset();
-    }
-  }
+template <class T>
+class PersistentLazySingleton : public detail::LazyInstance<T> {
+ public:
+  static T* Instance() { return detail::LazyInstance<T>::read(true); }
 
- protected:
-  static void registerReset() {
-    static const bool registered = engine::registerStaticReset([] {
-      instance_.reset();
-      singletonDestroyed_ = false;
-    });
-    (void)registered;
+  void onCreate() override {
+    // Placed by hand it is not kept across loads; a duplicate removes only its component.
+    if (!this->claim() && !this->isInstance()) engine::destroy(this);
   }
-  static inline engine::Ref<T> instance_;
-  static inline bool singletonDestroyed_ = false;
 };
 
 template <class T>
