@@ -5,24 +5,11 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "game/data/catalogue_checks.h"
 #include "game/data/json_fields.h"
-#include "game/data/upper_case.h"
 
 namespace gunsim {
-namespace {
-
-void warn(size_t index, const std::string& what) {
-  engine::logWarning("[GunShootingData] gun " + std::to_string(index) + ": " + what);
-}
-
-}  // namespace
-
-void GunShootingData::ForceData() {
-  for (size_t i = 0; i < listGun.size(); ++i) {
-    listGun[i]._gunID = int(i);
-    listGun[i]._gunName = ToUpperInvariant(listGun[i]._gunSprite);
-  }
-}
+void GunShootingData::ForceData() { RenumberCatalogue(listGun, &GunShootingMode::_gunSprite); }
 
 std::optional<GunShootingData> GunShootingData::Load(const std::string& name) {
   auto* app = engine::Application::current();
@@ -37,23 +24,16 @@ void to_json(nlohmann::json& json, const GunShootingData& data) {
 void from_json(const nlohmann::json& json, GunShootingData& data) {
   std::vector<GunShootingMode> guns;
   ReadField(json, "listGun", guns);
+  RepairIdsAndAdCounts("GunShootingData", guns);
   for (size_t i = 0; i < guns.size(); ++i) {
     GunShootingMode& gun = guns[i];
-    if (gun._gunID != int(i)) {
-      warn(i, "_gunID " + std::to_string(gun._gunID) + " is not its position; " + std::to_string(i) +
-                  " is used");
-      gun._gunID = int(i);
-    }
-    if (gun.adsCount < 0) {
-      warn(i, "adsCount " + std::to_string(gun.adsCount) + " is negative; 0 is used");
-      gun.adsCount = 0;
-    }
     if (gun._limitBulet < 1) {
-      warn(i, "_limitBulet " + std::to_string(gun._limitBulet) + " is below 1; 1 is used");
+      WarnCatalogueRepair("GunShootingData", i,
+                          "_limitBulet " + std::to_string(gun._limitBulet) + " is below 1; 1 is used");
       gun._limitBulet = 1;
     }
     if (!std::isfinite(gun._supportTimeDlay) || gun._supportTimeDlay < 0) {
-      warn(i, "_supportTimeDlay is negative or not a number; 0 is used");
+      WarnCatalogueRepair("GunShootingData", i, "_supportTimeDlay is negative or not a number; 0 is used");
       gun._supportTimeDlay = 0;
     }
   }
