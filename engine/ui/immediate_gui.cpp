@@ -49,7 +49,8 @@ void ImmediateGui::runPass(GuiEventType type, Vec2 position) {
   passing_ = true;
   for (const Ref<GuiBehaviour>& ref : snapshot) {
     GuiBehaviour* b = ref.get();
-    if (!b || !b->isActiveAndEnabled()) continue;
+    // A behaviour joins once its first-frame call has run, as its per-frame calls do.
+    if (!b || !b->isActiveAndEnabled() || !b->hasStarted()) continue;
     try {
       b->onGui(*this);
     } catch (...) {

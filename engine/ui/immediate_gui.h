@@ -5,8 +5,9 @@
 // end-of-frame waits): first one pass for each event of the primary pointer in this frame (MouseDown
 // when finger 0 went down, MouseUp when it was lifted; a cancelled touch only drops the press), then a
 // Repaint pass that makes the draw list, which the backend draws in the next frame (on top of the
-// scene and its UI). Each pass calls onGui of every enabled GUI behaviour on an
-// active object, in creation order; one that throws is reported and the pass goes on.
+// scene and its UI). Each pass calls onGui of every enabled GUI behaviour on an active object whose
+// first-frame call (onStart) has run, in creation order; one that throws is reported and the pass
+// goes on.
 //
 // Rectangles are pixels from the screen's top-left corner, y down (a screen point (x, y) is at
 // (x, height - y)). Controls are numbered in the order they are called within a pass. A button takes a

@@ -214,6 +214,33 @@ TEST_F(ImmediateGuiTest, OnlyEnabledBehavioursOnActiveObjectsTakePartAndAThrowIs
   ASSERT_EQ(gui().drawList().size(), 0u);
 }
 
+TEST_F(ImmediateGuiTest, ABehaviourMadeDuringAFrameJoinsAfterItsFirstFrameCall) {
+  // Made in a per-frame call, after this frame's first-frame calls: its onStart comes next frame, and
+  // so do its passes.
+  struct Late : engine::GuiBehaviour {
+    bool started = false;
+    int passes = 0, passesBeforeStart = 0;
+    void onStart() override { started = true; }
+    void onGui(ImmediateGui&) override {
+      ++passes;
+      if (!started) ++passesBeforeStart;
+    }
+  };
+  struct Spawner : engine::Component {
+    Late* made = nullptr;
+    void onUpdate() override {
+      if (!made) made = object().world().createObject("Late")->addComponent<Late>();
+    }
+  };
+  auto* spawner = world().createObject("Spawner")->addComponent<Spawner>();
+  Step();
+  ASSERT_TRUE(spawner->made);
+  EXPECT_EQ(spawner->made->passes, 0);
+  Step();
+  EXPECT_EQ(spawner->made->passes, 1);
+  EXPECT_EQ(spawner->made->passesBeforeStart, 0);
+}
+
 TEST_F(ImmediateGuiTest, CallsOutsideAPassDoNothing) {
   EXPECT_FALSE(gui().button({0, 0, 10, 10}, &actionTexture));
   gui().label({0, 0, 10, 10}, "stray");
