@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/engine.h"
-#include "engine/core/statics.h"
+#include "framework/singleton/class_instance.h"
 
 namespace gunsim {
 
@@ -11,32 +11,22 @@ template <class T>
 class StaticInstance : public engine::Component {
  public:
   // The stored instance, or null; never creates anything.
-  static T* Instance() { return instance_.get(); }
+  static T* Instance() { return ClassInstance<T>::Get(); }
 
-  void onCreate() override {
-    registerReset();
-    instance_ = static_cast<T*>(this);
-  }
+  void onCreate() override { ClassInstance<T>::Set(static_cast<T*>(this)); }
 
   void onApplicationQuit() override {
-    if (T* current = instance_.get()) current->stopAllRoutines();
-    instance_.reset();
+    if (T* current = Instance()) current->stopAllRoutines();
+    ClassInstance<T>::Clear();
     engine::destroy(&object());
   }
 
   void onDestroy() override {
-    if (instance_.get() == static_cast<T*>(this)) {
+    if (Instance() == static_cast<T*>(this)) {
       stopAllRoutines();
-      instance_.reset();
+      ClassInstance<T>::Clear();
     }
   }
-
- protected:
-  static void registerReset() {
-    static const bool registered = engine::registerStaticReset([] { instance_.reset(); });
-    (void)registered;
-  }
-  static inline engine::Ref<T> instance_;
 };
 
 }  // namespace gunsim

@@ -13,6 +13,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "framework/singleton/class_instance.h"
 #include "shell/menu/dialog_base.h"
 #include "shell/menu/dialog_extension.h"
 #include "shell/menu/menu_manager.h"
@@ -24,7 +25,7 @@ class Dialog : public Dialog<void> {
  public:
   // The dialog of this class in the scene, or null. Set by its creation step, cleared by its
   // destruction step.
-  static T* Instance() { return instance_.get(); }
+  static T* Instance() { return ClassInstance<T>::Get(); }
 
   // Makes the dialog (first time) or reactivates it, lists it with the manager, puts its canvas in
   // front and plays the show animation. Raises MissingReferenceException without a manager or without
@@ -67,24 +68,14 @@ class Dialog : public Dialog<void> {
   }
 
   // The creation and destruction steps; a subclass that replaces them calls these.
-  void onCreate() override {
-    RegisterReset();
-    instance_ = static_cast<T*>(this);
-  }
-  void onDestroy() override {
-    if (instance_.get() == static_cast<T*>(this)) instance_.reset();
-  }
+  void onCreate() override { ClassInstance<T>::Set(static_cast<T*>(this)); }
+  void onDestroy() override { ClassInstance<T>::ClearIf(static_cast<T*>(this)); }
 
  private:
   static T* LiveInstance() {
-    T* dialog = instance_.get();
+    T* dialog = ClassInstance<T>::Get();
     return dialog && dialog->IsLive() ? dialog : nullptr;
   }
-  static void RegisterReset() {
-    static const bool registered = engine::registerStaticReset([] { instance_.reset(); });
-    (void)registered;
-  }
-  static inline engine::Ref<T> instance_;
 };
 
 }  // namespace gunsim

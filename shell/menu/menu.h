@@ -5,6 +5,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "framework/singleton/class_instance.h"
 #include "shell/menu/menu_base.h"
 #include "shell/menu/menu_manager.h"
 
@@ -14,7 +15,7 @@ template <class T>
 class Menu : public Menu<void> {
  public:
   // The menu of this class in the scene, or null.
-  static T* Instance() { return instance_.get(); }
+  static T* Instance() { return ClassInstance<T>::Get(); }
 
   // Makes the menu (first time) or reactivates it, then hands it to the manager's OpenMenu. Raises
   // MissingReferenceException without a manager or without a template of exactly T.
@@ -48,24 +49,14 @@ class Menu : public Menu<void> {
     if (Cancelable) Close();
   }
 
-  void onCreate() override {
-    RegisterReset();
-    instance_ = static_cast<T*>(this);
-  }
-  void onDestroy() override {
-    if (instance_.get() == static_cast<T*>(this)) instance_.reset();
-  }
+  void onCreate() override { ClassInstance<T>::Set(static_cast<T*>(this)); }
+  void onDestroy() override { ClassInstance<T>::ClearIf(static_cast<T*>(this)); }
 
  private:
   static T* LiveInstance() {
-    T* menu = instance_.get();
+    T* menu = ClassInstance<T>::Get();
     return menu && menu->IsLive() ? menu : nullptr;
   }
-  static void RegisterReset() {
-    static const bool registered = engine::registerStaticReset([] { instance_.reset(); });
-    (void)registered;
-  }
-  static inline engine::Ref<T> instance_;
 };
 
 }  // namespace gunsim
