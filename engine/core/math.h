@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -63,6 +64,8 @@ struct Quat {
   static constexpr Quat identity() { return {}; }
   static Quat fromEuler(Vec3 degrees);
   static Quat angleAxis(float degrees, Vec3 axis);
+  // The rotation whose forward (+z) is `forward` and whose up is as close to `up` as it can be.
+  static Quat lookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
   Vec3 toEuler() const;  // each angle normalised to [0, 360)
   Quat operator*(Quat o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
@@ -109,5 +112,11 @@ inline float normalizeDegrees(float degrees) {
   if (d >= 360.f) d -= 360.f;
   return d;
 }
+
+// The engine's text for values in logs: "(1.00, 2.00, 3.00)" and "(x:0.00, y:0.00, width:1.00, height:1.00)",
+// two decimals with a '.' whatever the locale.
+std::string toString(Vec2 v);
+std::string toString(Vec3 v);
+std::string toString(Rect r);
 
 }  // namespace engine

@@ -45,6 +45,18 @@ void Transform::setRotation(Quat world) {
   localRotation_ = up ? up->rotation().inverse() * world : world;
 }
 
+void Transform::lookAt(Vec3 worldPoint, Vec3 up) {
+  Vec3 direction = worldPoint - position();
+  if (direction.length() < 1e-6f) return;
+  setRotation(Quat::lookRotation(direction, up));
+}
+
+void Transform::rotateAround(Vec3 worldPoint, Vec3 axis, float degrees) {
+  Quat turn = Quat::angleAxis(degrees, axis);
+  setPosition(worldPoint + turn.rotate(position() - worldPoint));
+  setRotation(turn * rotation());
+}
+
 Vec3 Transform::lossyScale() const {
   Transform* up = parent();
   return up ? up->lossyScale().scaled(localScale_) : localScale_;

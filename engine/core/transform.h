@@ -37,6 +37,10 @@ class Transform {
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
   Vec3 transformDirection(Vec3 local) const { return rotation().rotate(local); }
+  // Turns so that forward (+z) points at a world point, with `up` as the up hint.
+  void lookAt(Vec3 worldPoint, Vec3 up = {0, 1, 0});
+  // Turns around a world point about a world axis by degrees, moving the position with it.
+  void rotateAround(Vec3 worldPoint, Vec3 axis, float degrees);
   Vec3 forward() const { return transformDirection({0, 0, 1}); }
   Vec3 up() const { return transformDirection({0, 1, 0}); }
   Vec3 right() const { return transformDirection({1, 0, 0}); }

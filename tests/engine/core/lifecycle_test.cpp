@@ -191,3 +191,33 @@ TEST_F(Lifecycle, TransformTreeComposesPositionsRotationsAndScales) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Transforms, LookAtAndRotateAround) {
+  testing_support::TempDir dir;
+  engine::AppConfig config;
+  config.dataDirectory = dir.path();
+  engine::Application app(config);
+  auto* object = engine::createObject("Eye");
+  object->transform().setPosition({1, 0, 0});
+  object->transform().lookAt({1, 0, 10});
+  engine::Vec3 f = object->transform().forward();
+  EXPECT_NEAR(f.z, 1, 1e-4);
+  object->transform().lookAt({-4, 0, 0});
+  f = object->transform().forward();
+  EXPECT_NEAR(f.x, -1, 1e-4);
+  EXPECT_NEAR(object->transform().up().y, 1, 1e-4);
+  // A quarter turn about the vertical axis through the origin moves (1,0,0) to (0,0,-1).
+  object->transform().rotateAround({0, 0, 0}, {0, 1, 0}, 90);
+  engine::Vec3 p = object->transform().position();
+  EXPECT_NEAR(p.x, 0, 1e-4);
+  EXPECT_NEAR(p.z, -1, 1e-4);
+}
+
+TEST(ValueTexts, VectorsAndRectangles) {
+  EXPECT_EQ(engine::toString(engine::Vec3{1, -2.5f, 0.004f}), "(1.00, -2.50, 0.00)");
+  EXPECT_EQ(engine::toString(engine::Rect{0, 0.5f, 1, 1}), "(x:0.00, y:0.50, width:1.00, height:1.00)");
+}
+
+}  // namespace
