@@ -316,7 +316,14 @@ void AdsManager::Teardown() {
   if (instance_.get() == this) instance_.reset();
   {
     std::lock_guard lock(queueMutex());
-    if (queueOwner_ == this) queueOwner_ = nullptr;
+    if (queueOwner_ == this) {
+      queueOwner_ = nullptr;
+      // The requests went with this facade: a late report must not reach their callbacks through a
+      // facade made later.
+      interstitalCallback = {};
+      rewardedVideoCallback = {};
+      waitingForRewardVideoCallback = false;
+    }
     mainThreadEvents.clear();
     mainThreadEventsCount = 0;
   }

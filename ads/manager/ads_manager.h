@@ -192,7 +192,8 @@ class AdsManager : public engine::Component {
   static bool SystemLogsOf(const AdsManager* manager);
   bool SystemLogs() const;
   void DrainMainThreadEvents();
-  // Stops routines, leaves Instance, drops the queue, unsubscribes and releases the modules; once.
+  // Stops routines, leaves Instance, drops the queue and the stored callbacks, unsubscribes and releases
+  // the modules; once.
   void Teardown();
 
   std::shared_ptr<const gunsim::AdsSetting> settings = std::make_shared<const gunsim::AdsSetting>();

@@ -44,6 +44,32 @@ TEST_F(Lifecycle, DestroyingTheFacadeReleasesTheModulesAndDropsLaterRecords) {
   EXPECT_TRUE(outcomes.empty());
 }
 
+TEST_F(Lifecycle, AReportForTheRequestsOfADestroyedFacadeNeverReachesTheirCallbacks) {
+  StartAds();
+  MoveClock(16);
+  std::vector<bool> inter, reward;
+  manager->ShowInterstitial(Into(inter));
+  manager->ShowRewardBasedVideo(Into(reward));
+  ASSERT_TRUE(provider->Called("ShowInterstitial") && provider->Called("ShowRewardedVideo"));
+  engine::destroy(&manager->object());
+  Step();
+  AdsManager* next = engine::createObject("AdsManager")->addComponent<AdsManager>();
+  ASSERT_EQ(AdsManager::Instance(), next);
+
+  AdsManager::ExecuteInterstitialCallback(true);  // late reports of the released provider
+  AdsManager::ExecuteRewardVideoCallback(true);
+  Step();
+  EXPECT_TRUE(inter.empty());
+  EXPECT_TRUE(reward.empty());
+  EXPECT_EQ(next->MainThreadEventsCount(), 0);
+
+  std::vector<bool> fresh;
+  next->isForcedAdEnabled = false;
+  next->ShowInterstitial(Into(fresh));  // the new facade's own requests are answered as usual
+  Step();
+  EXPECT_EQ(fresh, std::vector<bool>{false});
+}
+
 TEST_F(Lifecycle, QuittingReleasesTheModulesOnce) {
   StartAds();
   auto kept = provider;
