@@ -57,7 +57,9 @@ void FirebaseHandle::InitializeFirebase() {
 }
 
 void FirebaseHandle::FetchDataAsync() {
-  if (!readiness_) {  // fetched without registering defaults: there is nothing to wait for
+  // Fetched without registering defaults, there is nothing to wait for; after an earlier read-back the
+  // defaults are stored already, and this fetch reads the switches back once more on its own.
+  if (!readiness_ || readiness_->handedOver) {
     readiness_ = std::make_shared<RemoteReadiness>();
     readiness_->defaultsStored = true;
   }

@@ -148,6 +148,20 @@ TEST_F(FirebaseStart, SlowDefaultsStillGiveAMissingKeyItsDefault) {
   EXPECT_TRUE(handle->remoteData.UseReward && handle->remoteData.UseNative);
 }
 
+TEST_F(FirebaseStart, ALaterFetchReadsTheSwitchesBackAgain) {
+  StartInit();
+  Step(5);
+  ASSERT_TRUE(handle->firebaseRemoteLoaded);
+  ASSERT_TRUE(AllSwitchesOn());
+  analytics().setServerValue("UseOpenAds", "false");
+  handle->FetchFireBase();
+  Step(5);
+  EXPECT_EQ(calls().count("RemoteConfig.fetch"), 2u);
+  EXPECT_EQ(calls().count("RemoteConfig.activate"), 2u);
+  EXPECT_FALSE(handle->remoteData.UseOpenAds);
+  EXPECT_TRUE(handle->remoteData.UseInter && handle->remoteData.UseNative);
+}
+
 TEST_F(FirebaseStart, AFetchThatDoesNotSucceedLeavesTheSwitchesAndSaysWhy) {
   struct Row {
     const char* name;
