@@ -227,6 +227,18 @@ TEST_F(AdsManagerStart, InitModuleOfAnInactiveKeyWarns) {
   EXPECT_TRUE(AdsLines().empty());
 }
 
+TEST_F(AdsManagerStart, WithSystemLogsOffTheStartAndTheBannerConditionsWriteNoLine) {
+  settings->SystemLogs = false;
+  manager->Inititalize();
+  manager->InitModule(AdvertisingModules::Disable);
+  provider->SetInitialized();
+  gunsim::GameFlowHandle::gameLoaded = true;
+  AdsManager::ExtraBannerReadyConditions.Add([] { return true; });
+  manager->ShowSmallBanner();
+  EXPECT_EQ(provider->calls, (std::vector<std::string>{"Init", "ShowBanner"}));
+  EXPECT_TRUE(AdsLines().empty());
+}
+
 TEST_F(AdsManagerStart, RequestsBeforeInititalizeOrWithAnUnknownKeyAreRefused) {
   firebase->remoteData = {};
   std::vector<bool> outcomes;
