@@ -40,8 +40,11 @@ void SimulatedAnalytics::checkAndFixDependencies(std::function<void(DependencySt
   DependencyStatus status = *outcome.status;
   later(outcome.latency, "dependency check", [this, status, onMainThread = std::move(onMainThread)] {
     // The SDK's main-thread continuation: the answer is decided here and handed to the main thread.
-    environment().mainThread->post([this, status, onMainThread] {
-      recordCallback("Analytics.dependenciesChecked", {std::string(dependencyStatusName(status))});
+    // It may run after this stand-in is gone (replaced before the queue drained), so it keeps only
+    // what it needs: the shared call record and the SDK's name.
+    environment().mainThread->post([log = environment().callLog, sdk = sdkName(), status, onMainThread] {
+      log->record(CallKind::Callback, sdk, "Analytics.dependenciesChecked",
+                  {std::string(dependencyStatusName(status))});
       if (onMainThread) onMainThread(status);
     });
   });

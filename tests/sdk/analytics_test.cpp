@@ -35,6 +35,18 @@ TEST_F(AnalyticsTest, TheDependencyAnswerRunsOnTheMainThreadAtTheNextDrain) {
   EXPECT_EQ(t.queue->drain(), 0u) << "'never' answers nothing";
 }
 
+TEST_F(AnalyticsTest, ADependencyAnswerQueuedForTheMainThreadOutlivesTheStandIn) {
+  // The answer waits in the main-thread queue; the stand-in may be replaced before the queue drains.
+  auto log = analytics->environment().callLog;
+  analytics->checkAndFixDependencies(
+      [&](DependencyStatus s) { seen.add(std::string(dependencyStatusName(s))); });
+  analytics->deliverAll();
+  analytics.reset();
+  EXPECT_EQ(t.queue->drain(), 1u);
+  EXPECT_EQ(seen.items(), std::vector<std::string>{"Available"});
+  EXPECT_EQ(log->count("Analytics.dependenciesChecked"), 1u);
+}
+
 TEST_F(AnalyticsTest, EventsNeedTheDefaultAppAndAreWrittenAsJsonLinesInOrder) {
   EXPECT_THROW(analytics->logEvent("Ad_inter_loaded", {}), std::logic_error);
   EXPECT_TRUE(analytics->events().empty());
