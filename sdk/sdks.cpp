@@ -1,6 +1,7 @@
 // The application's SDK service.
 #include "sdk/sdks.h"
 
+#include "engine/core/thread.h"
 #include "engine/device/network_service.h"
 #include "engine/device/screen_service.h"
 
@@ -12,7 +13,12 @@ Sdks::Sdks(engine::Application& app) : app_(app) {
   app_.addPhaseHook(engine::FramePhase::AfterTime, [this] {
     frameClock_->now = app_.time().unscaledTime;
     refreshDeviceFacts();
-    if (standIns_ && standIns_->mode() == Mode::Stepped && standIns_->autoDeliver()) standIns_->deliverDue();
+    std::shared_ptr<StandIns> current;
+    {
+      std::lock_guard lock(mutex_);
+      current = standIns_;
+    }
+    if (current && current->mode() == Mode::Stepped && current->autoDeliver()) current->deliverDue();
   });
 }
 
@@ -38,7 +44,10 @@ Environment Sdks::environment() {
 StandIns& Sdks::standIns() { return *sharedStandIns(); }
 
 std::shared_ptr<StandIns> Sdks::sharedStandIns() {
-  refreshDeviceFacts();
+  // Game code may reach the SDKs from an SDK thread (the revenue report of a paid event); the device
+  // services are main-thread state, and the frame hook keeps the copied facts current anyway.
+  if (engine::isMainThread()) refreshDeviceFacts();
+  std::lock_guard lock(mutex_);
   if (!standIns_) {
     Environment stepped = environment();
     stepped.realClock = frameClock_;
@@ -47,6 +56,9 @@ std::shared_ptr<StandIns> Sdks::sharedStandIns() {
   return standIns_;
 }
 
-void Sdks::use(std::shared_ptr<StandIns> standIns) { standIns_ = std::move(standIns); }
+void Sdks::use(std::shared_ptr<StandIns> standIns) {
+  std::lock_guard lock(mutex_);
+  standIns_ = std::move(standIns);
+}
 
 }  // namespace sdk

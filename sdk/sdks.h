@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/application.h"
 #include "sdk/stand_ins.h"
@@ -23,7 +24,10 @@ class Sdks final : public engine::Service {
   AnalyticsSdk& analytics() { return standIns().analytics(); }
   AttributionSdk& attribution() { return standIns().attribution(); }
 
-  // The stand-ins in use, made stepped on first use when none were installed.
+  // The stand-ins in use, made stepped on first use when none were installed. These accessors may
+  // be called from an SDK thread too (the revenue report of a paid event), once the stand-ins exist;
+  // the application's service lookup itself is main-thread work, so such code keeps the reference it
+  // took on the main thread.
   StandIns& standIns();
   std::shared_ptr<StandIns> sharedStandIns();
   // Installs stand-ins; meant for start-up, before game code has asked for an SDK.
@@ -49,6 +53,7 @@ class Sdks final : public engine::Service {
   engine::Application& app_;
   std::shared_ptr<DeviceFacts> facts_ = std::make_shared<DeviceFacts>();
   std::shared_ptr<FrameClock> frameClock_ = std::make_shared<FrameClock>();
+  std::mutex mutex_;  // guards standIns_
   std::shared_ptr<StandIns> standIns_;
 };
 
