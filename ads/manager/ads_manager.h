@@ -178,6 +178,8 @@ class AdsManager : public engine::Component {
   void onCreate() override;
   void onStart() override;
   void onUpdate() override;
+  // The queue drains right after the main-thread dispatcher, before every game component.
+  int updateOrder() const override { return engine::UpdateOrder::kAdsCallbackQueue; }
   void onDestroy() override;
   void onApplicationQuit() override;
 

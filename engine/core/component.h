@@ -17,6 +17,12 @@ class SceneObject;
 class Transform;
 class Application;
 
+// Fixed per-frame order of the engine's roads back to the main thread (docs/engine.md, phase 5).
+namespace UpdateOrder {
+inline constexpr int kMainThreadDispatcher = -200;  // the framework's dispatcher drains first
+inline constexpr int kAdsCallbackQueue = -100;      // then the ads manager's queue of callback records
+}  // namespace UpdateOrder
+
 class Component : public Lifetime {
  public:
   Component() = default;
@@ -45,6 +51,11 @@ class Component : public Lifetime {
   template <class T>
   T* getComponentInChildren(bool includeInactive = false) const;
 
+  // Where the component's per-frame calls fall within phases 5 and 8: lower first, then creation
+  // order. Read once, when the component is added. The engine's own roads back to the main thread
+  // use the negative values in UpdateOrder; game components keep 0.
+  virtual int updateOrder() const { return 0; }
+
   virtual void onCreate() {}
   virtual void onEnable() {}
   virtual void onStart() {}
@@ -58,9 +69,11 @@ class Component : public Lifetime {
   friend class SceneObject;
   friend class World;
   SceneObject* object_ = nullptr;
-  uint64_t serial_ = 0;    // creation order
-  size_t orderIndex_ = 0;  // slot in the world's creation-order list
-  int routineCount_ = 0;   // routines hosted, so stopAllRoutines can skip the search
+  uint64_t serial_ = 0;     // creation order
+  size_t orderIndex_ = 0;   // slot in the world's creation-order list
+  size_t updateIndex_ = 0;  // slot in its per-frame list
+  int updateKey_ = 0;       // which per-frame list (updateOrder at registration)
+  int routineCount_ = 0;    // routines hosted, so stopAllRoutines can skip the search
   bool enabled_ = true;
   bool created_ = false;       // onCreate has run
   bool enableCalled_ = false;  // onEnable has run without a matching onDisable

@@ -50,6 +50,10 @@ void World::registerComponent(Component* component) {
   ++liveComponents_;
   component->orderIndex_ = order_.size();
   order_.push_back(component);
+  component->updateKey_ = component->updateOrder();
+  auto& updates = updateListFor(component->updateKey_);
+  component->updateIndex_ = updates.size();
+  updates.push_back(component);
   pendingStart_.push_back(component);
   if (constructionDepth_ > 0) {
     constructing_.push_back(component);
@@ -192,21 +196,31 @@ void World::runStarts() {
   }
 }
 
-void World::runUpdates() {
-  size_t count = order_.size();  // components added during the pass wait for the next frame
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = order_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) callHook(*c, &Component::onUpdate, "onUpdate");
+std::vector<Component*>& World::updateListFor(int key) {
+  auto it = std::lower_bound(updateLists_.begin(), updateLists_.end(), key,
+                             [](const UpdateList& list, int k) { return list.key < k; });
+  if (it == updateLists_.end() || it->key != key) it = updateLists_.insert(it, UpdateList{key, {}});
+  return it->components;
+}
+
+template <class Hook>
+void World::runPerFrame(Hook hook, const char* what) {
+  // By key, not by position: a hook may add a component whose key makes a new list. Components
+  // added during the pass have not started, so they wait for the next frame either way.
+  for (size_t l = 0; l < updateLists_.size(); ++l) {
+    const int key = updateLists_[l].key;
+    const size_t count = updateLists_[l].components.size();
+    for (size_t i = 0; i < count; ++i) {
+      Component* c = updateLists_[l].components[i];
+      if (c && c->started_ && c->isActiveAndEnabled()) callHook(*c, hook, what);
+    }
+    while (l < updateLists_.size() && updateLists_[l].key != key) ++l;  // a list was inserted before it
   }
 }
 
-void World::runLateUpdates() {
-  size_t count = order_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = order_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) callHook(*c, &Component::onLateUpdate, "onLateUpdate");
-  }
-}
+void World::runUpdates() { runPerFrame(&Component::onUpdate, "onUpdate"); }
+
+void World::runLateUpdates() { runPerFrame(&Component::onLateUpdate, "onLateUpdate"); }
 
 void World::flushDestroyed() {
   double now = app_.time().time;
@@ -317,11 +331,19 @@ void World::unlist(Component& component) {
     order_[component.orderIndex_] = nullptr;
     ++holes_;
   }
+  auto& updates = updateListFor(component.updateKey_);
+  if (component.updateIndex_ < updates.size() && updates[component.updateIndex_] == &component)
+    updates[component.updateIndex_] = nullptr;
 }
 
 void World::compact() {
   order_.erase(std::remove(order_.begin(), order_.end(), nullptr), order_.end());
   for (size_t i = 0; i < order_.size(); ++i) order_[i]->orderIndex_ = i;
+  for (auto& list : updateLists_) {
+    auto& v = list.components;
+    v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+    for (size_t i = 0; i < v.size(); ++i) v[i]->updateIndex_ = i;
+  }
   holes_ = 0;
 }
 

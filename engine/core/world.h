@@ -89,6 +89,9 @@ class World {
   void release(SceneObject& object);  // unlink and free
   void releaseComponent(Component& component);
   void unlist(Component& component);
+  std::vector<Component*>& updateListFor(int key);
+  template <class Hook>
+  void runPerFrame(Hook hook, const char* what);
   void compact();
   template <class Hook>
   void callHook(Component& component, Hook hook, const char* what);
@@ -96,6 +99,11 @@ class World {
   Application& app_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> order_;  // creation order; null where destroyed
+  struct UpdateList {
+    int key;
+    std::vector<Component*> components;  // creation order within the key; null where destroyed
+  };
+  std::vector<UpdateList> updateLists_;  // sorted by key
   std::vector<Component*> pendingStart_;
   std::vector<Component*> constructing_;
   std::vector<Ref<SceneObject>> destroyQueue_;

@@ -29,6 +29,8 @@ class MainThreadDispatcher : public engine::Component {
 
   void onCreate() override;
   void onUpdate() override;
+  // Drains first in the frame's per-frame calls, whatever was created first.
+  int updateOrder() const override { return engine::UpdateOrder::kMainThreadDispatcher; }
 
   // The entries waiting for a drain (for tests and diagnostics).
   static size_t PendingCount();

@@ -98,3 +98,40 @@ TEST_F(FrameOrder, TouchingTheSceneOffTheMainThreadAborts) {
 #endif
 
 }  // namespace
+
+namespace {
+
+struct Early : engine::Component {
+  std::vector<std::string>* trace = nullptr;
+  int updateOrder() const override { return engine::UpdateOrder::kMainThreadDispatcher; }
+  void onUpdate() override { trace->push_back("early"); }
+  void onLateUpdate() override { trace->push_back("early late"); }
+};
+struct Middle : engine::Component {
+  std::vector<std::string>* trace = nullptr;
+  int updateOrder() const override { return engine::UpdateOrder::kAdsCallbackQueue; }
+  void onUpdate() override { trace->push_back("middle"); }
+};
+struct Plain : engine::Component {
+  std::vector<std::string>* trace = nullptr;
+  void onUpdate() override { trace->push_back("plain"); }
+  void onLateUpdate() override { trace->push_back("plain late"); }
+};
+
+TEST_F(FrameOrder, UpdateOrderComesBeforeCreationOrder) {
+  std::vector<std::string> trace;
+  engine::createObject("P")->addComponent<Plain>()->trace = &trace;
+  engine::createObject("M")->addComponent<Middle>()->trace = &trace;
+  auto* early = engine::createObject("E")->addComponent<Early>();
+  early->trace = &trace;
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"early", "middle", "plain", "early late", "plain late"}));
+  trace.clear();
+  engine::destroy(&early->object());
+  Step();  // its last frame: destroyed objects get no per-frame calls
+  Step();
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"middle", "plain", "plain late", "middle", "plain", "plain late"}));
+}
+
+}  // namespace
