@@ -7,6 +7,7 @@ namespace sdk {
 namespace {
 constexpr int kErrorNetwork = 2;
 constexpr int kErrorInternal = 0;
+constexpr int kErrorInvalidOperation = 3;
 constexpr int kErrorNotRequired = 5;
 
 std::string geographyText(const ConsentRequestParameters& p) {
@@ -159,7 +160,7 @@ void SimulatedConsent::showPrivacyOptionsForm(ConsentCallback onDismissed) {
   {
     std::lock_guard lock(mutex_);
     required = privacy_ == PrivacyOptionsRequirementStatus::Required;
-    if (!privacyScripts_.empty()) {
+    if (required && !privacyScripts_.empty()) {
       outcome = privacyScripts_.front();
       privacyScripts_.pop_front();
     } else {
@@ -180,6 +181,24 @@ void SimulatedConsent::showPrivacyOptionsForm(ConsentCallback onDismissed) {
 void SimulatedConsent::showForm(ConsentFormKind kind, FormOutcome outcome, ConsentCallback callback) {
   if (outcome.kind == FormOutcome::Kind::Never) return;
   later(outcome.latency, "show " + formName(kind), [this, kind, outcome, callback = std::move(callback)] {
+    bool busy;
+    {
+      std::lock_guard lock(mutex_);
+      busy = showing_.has_value();
+      if (!busy && outcome.kind == FormOutcome::Kind::Ask) {
+        showing_ = kind;
+        waiting_ = callback;
+        recordCallback(formName(kind) + ".shown");
+        return;
+      }
+    }
+    if (busy) {
+      // One form is on screen at a time; the one up keeps its callback and answers later.
+      FormError refusal{kErrorInvalidOperation, "Another form is already on screen."};
+      recordCallback(formName(kind) + ".dismissed", {refusal.message});
+      if (callback) callback(refusal);
+      return;
+    }
     switch (outcome.kind) {
       case FormOutcome::Kind::Grant:
         finishForm(kind, FormAnswer::Grant, std::nullopt, callback);
@@ -196,13 +215,7 @@ void SimulatedConsent::showForm(ConsentFormKind kind, FormOutcome outcome, Conse
                              outcome.message.empty() ? "The form could not be shown." : outcome.message},
                    callback);
         return;
-      case FormOutcome::Kind::Ask: {
-        std::lock_guard lock(mutex_);
-        showing_ = kind;
-        waiting_ = callback;
-        recordCallback(formName(kind) + ".shown");
-        return;
-      }
+      case FormOutcome::Kind::Ask:  // shown above
       case FormOutcome::Kind::Never:
         return;
     }
@@ -218,11 +231,9 @@ void SimulatedConsent::applyAnswer(FormAnswer answer) {
 
 void SimulatedConsent::finishForm(ConsentFormKind kind, std::optional<FormAnswer> answer,
                                   std::optional<FormError> error, ConsentCallback callback) {
-  {
+  if (answer) {
     std::lock_guard lock(mutex_);
-    if (answer) applyAnswer(*answer);
-    showing_.reset();
-    waiting_ = nullptr;
+    applyAnswer(*answer);
   }
   recordCallback(formName(kind) + ".dismissed",
                  {error ? error->message : std::string(formAnswerName(*answer))});

@@ -110,6 +110,52 @@ TEST_F(ConsentTest, AFormMayWaitForItsAnswerFailOrNeverClose) {
   EXPECT_EQ(consent->pendingCount(), 0u);
 }
 
+TEST_F(ConsentTest, AFormRequestedWhileAnotherIsOnScreenIsRefusedAndTheFirstStillAnswers) {
+  ConsentConfig config;
+  config.regionRequiresConsent = true;
+  auto consent = make(config);
+  update(*consent);
+  std::vector<std::string> answers;
+  auto note = [&](std::string who) {
+    return [&answers, who](std::optional<FormError> error) {
+      answers.push_back(who + ": " + (error ? error->message : "ok"));
+    };
+  };
+  consent->scriptForm({FormOutcome::Kind::Ask, {}, 0});
+  consent->loadAndShowConsentFormIfRequired(note("first"));
+  consent->deliverAll();
+  ASSERT_EQ(consent->formShowing(), ConsentFormKind::Consent);
+
+  // Whatever the second request's own outcome would be, it cannot show over the first.
+  consent->scriptForm({FormOutcome::Kind::Ask, {}, 0});
+  consent->scriptForm({FormOutcome::Kind::Grant, {}, 0});
+  consent->loadAndShowConsentFormIfRequired(note("second"));
+  consent->loadAndShowConsentFormIfRequired(note("third"));
+  consent->showPrivacyOptionsForm(note("privacy"));
+  consent->deliverAll();
+  const std::string busy = "Another form is already on screen.";
+  EXPECT_EQ(answers, (std::vector<std::string>{"second: " + busy, "third: " + busy, "privacy: " + busy}));
+  EXPECT_EQ(consent->consentStatus(), ConsentStatus::Required) << "the refused grant changed nothing";
+  EXPECT_EQ(consent->formShowing(), ConsentFormKind::Consent);
+
+  EXPECT_TRUE(consent->answerForm(FormAnswer::Decline));
+  consent->deliverAll();
+  EXPECT_EQ(answers.back(), "first: ok") << "every request gets its one answer";
+  EXPECT_FALSE(consent->formShowing());
+}
+
+TEST_F(ConsentTest, APrivacyFormScriptWaitsForAFormThatIsRequired) {
+  auto consent = make();
+  update(*consent);
+  consent->scriptPrivacyForm({FormOutcome::Kind::Error, "scripted", 0});
+  EXPECT_EQ(answer(*consent, [&](ConsentCallback cb) { consent->showPrivacyOptionsForm(cb); }),
+            "The privacy options form is not required.");
+  consent->setRegionRequiresConsent(true);
+  update(*consent);
+  EXPECT_EQ(answer(*consent, [&](ConsentCallback cb) { consent->showPrivacyOptionsForm(cb); }), "scripted")
+      << "the script was kept for the first form that shows";
+}
+
 TEST_F(ConsentTest, UpdateErrorsOfflineAndDebugGeography) {
   auto consent = make();
   consent->scriptUpdate({UpdateOutcome::Kind::Error, "offline", 0});
