@@ -111,4 +111,17 @@ uint64_t textureDigest(const engine::Texture& texture) {
   return h;
 }
 
+ImageSource imageOf(const engine::Sprite& sprite) {
+  if (sprite.texture) {
+    ImageSource source = imageOf(*sprite.texture);
+    source.spriteName = sprite.name;
+    return source;
+  }
+  return {&sprite, sprite.name, nullptr, 0};
+}
+
+ImageSource imageOf(const engine::Texture& texture) {
+  return {nullptr, texture.name(), &texture, textureDigest(texture)};
+}
+
 }  // namespace backend

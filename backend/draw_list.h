@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/assets.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/texture.h"
 
@@ -23,11 +24,14 @@ engine::Rect boundsOf(const Quad& quad);
 // True when the quad is an unrotated rectangle (within a hundredth of a pixel).
 bool isAxisAligned(const Quad& quad);
 
-// A picture to draw: a sprite of the asset store (drawn from its file) or a CPU texture.
+// A picture to draw: a sprite of the asset store (drawn from its file) or a CPU texture. The texture is
+// held weakly, so a list kept after its frame (the picture the window shows) never reads one that is
+// gone: it draws the placeholder instead. Sprites made at run time are drawn through their texture
+// and leave `sprite` null, as they may go away with the image that showed them.
 struct ImageSource {
   const engine::Sprite* sprite = nullptr;
   std::string spriteName;  // kept for the placeholder of a sprite that cannot be read
-  const engine::Texture* texture = nullptr;
+  engine::Ref<const engine::Texture> texture = nullptr;
   uint64_t textureDigest = 0;  // content of the texture when the list was made
   bool empty() const { return !sprite && !texture && spriteName.empty(); }
   bool operator==(const ImageSource&) const = default;
@@ -112,5 +116,9 @@ class DrawList {
 
 // A digest of a texture's pixels, so a list notices a texture whose content changed.
 uint64_t textureDigest(const engine::Texture& texture);
+// The picture of a sprite: its texture when it was made from one, else its file through the asset store.
+ImageSource imageOf(const engine::Sprite& sprite);
+// The picture of a texture, named after it.
+ImageSource imageOf(const engine::Texture& texture);
 
 }  // namespace backend

@@ -1,8 +1,10 @@
 // Composing frames and routing the finger.
 #include "backend/frame_composer.h"
 
+#include "backend/gui_layer.h"
 #include "engine/camera/screen_metrics.h"
 #include "engine/input/input.h"
+#include "engine/ui/immediate_gui.h"
 
 namespace backend {
 
@@ -16,6 +18,8 @@ Overlay& FrameComposer::addOverlay(std::unique_ptr<Overlay> overlay) {
 
 void FrameComposer::compose(DrawList& list) {
   scene_.build(list);
+  // The GUI is the game's own drawing, so the SDK stand-ins' screens cover it as they cover the game.
+  if (const engine::ImmediateGui* gui = engine::ImmediateGui::current()) drawImmediateGui(*gui, list);
   for (auto& o : overlays_) o->draw(list);
 }
 

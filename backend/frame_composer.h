@@ -1,5 +1,5 @@
-// One frame's picture: the scene drawer's list with the overlays on top, and the road of a finger
-// through the overlays (front-most first) down to the engine's input.
+// One frame's picture: the scene drawer's list, the immediate-mode GUI over it and the overlays on top,
+// and the road of a finger through the overlays (front-most first) down to the engine's input.
 #pragma once
 
 #include <memory>
@@ -26,7 +26,7 @@ class FrameComposer {
     return nullptr;
   }
 
-  // The scene, then every overlay.
+  // The scene, then the immediate-mode GUI, then every overlay.
   void compose(DrawList& list);
 
   // A finger (the mouse) at a screen point in engine coordinates (y up): offered to the overlays,

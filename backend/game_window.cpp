@@ -95,6 +95,7 @@ GameWindow::GameWindow(Presentation& presentation, Options options)
 
 GameWindow::~GameWindow() {
   alive_.reset();
+  presentation_.setShownFrame(nullptr);
   if (sink_)
     if (auto* audio = app_.findService<engine::AudioService>()) audio->setSink(nullptr);
   sink_.reset();
@@ -211,6 +212,7 @@ void GameWindow::paint() {
   SDL_BlitSurface(canvas_, nullptr, surface, nullptr);
   SDL_UpdateWindowSurface(window_);
   shown_ = std::move(list);
+  presentation_.setShownFrame(&shown_);
   ++painted_;
 }
 

@@ -1,7 +1,8 @@
 // The playable window: a portrait window (540 x 960 by default, resizable) showing the screen scaled
 // to fit, turned to landscape and back when the game asks the device to turn. It runs the frame loop
-// at 60 frames a second, draws in the frame's drawing phase (only when the picture changed), plays
-// sound through the mixer, and maps the mouse (finger 0) and keys:
+// at 60 frames a second, draws in the frame's drawing phase (only when the picture changed) and tells
+// the presentation what it shows (what screen captures write), plays sound through the mixer, and
+// maps the mouse (finger 0) and keys:
 //   Escape  the back key            F1  shake the phone
 //   F2      show / hide the torch's state
 //   F3      leave the app / return to it (losing the window's focus also leaves)

@@ -383,8 +383,8 @@ void Painter::applyClip() {
 }
 
 bool Painter::sourceFor(const ImageSource& image, Source& out) {
-  if (image.texture) {
-    const engine::Texture& tex = *image.texture;
+  if (const engine::Texture* live = image.texture.get()) {
+    const engine::Texture& tex = *live;
     uint64_t digest = image.textureDigest ? image.textureDigest : textureDigest(tex);
     Owned& o = raws_[&tex];
     if (!o.surface || o.digest != digest || o.surface->w != tex.width() || o.surface->h != tex.height()) {

@@ -4,11 +4,30 @@
 #include "backend/ads_overlay.h"
 #include "backend/consent_overlay.h"
 #include "backend/device_overlay.h"
+#include "backend/scene_camera_renderer.h"
+#include "engine/camera/camera_render_service.h"
 #include "engine/camera/screen_metrics.h"
 #include "engine/device/screen_service.h"
+#include "engine/render/screen_capture.h"
 #include "engine/ui/canvas_manager.h"
 
 namespace backend {
+
+// The engine's screen captures read the presentation's picture; once the presentation is gone there
+// is none, and the engine composes the screen from its cameras.
+class PresentationGrabber : public engine::ScreenGrabber {
+ public:
+  explicit PresentationGrabber(Presentation& presentation) : presentation_(&presentation) {}
+  bool grab(engine::Texture& out) override {
+    if (!presentation_) return false;
+    presentation_->grabScreen(out);
+    return true;
+  }
+  void detach() { presentation_ = nullptr; }
+
+ private:
+  Presentation* presentation_;
+};
 
 void connectScreenToDevice(engine::Application& app) {
   engine::ScreenService& device = app.service<engine::ScreenService>();
@@ -29,9 +48,19 @@ Presentation::Presentation(engine::Application& app)
   composer_.addOverlay(std::make_unique<AdsOverlay>(app));
   composer_.addOverlay(std::make_unique<DeviceOverlay>(app, controls_));
   composer_.addOverlay(std::make_unique<ConsentOverlay>(app));
+  cameraRenderer_ = std::make_shared<SceneCameraRenderer>(composer_.scene(), app.assets().root());
+  app.service<engine::CameraRenderService>().setRenderer(cameraRenderer_);
+  grabber_ = std::make_shared<PresentationGrabber>(*this);
+  app.service<engine::ScreenCapture>().setGrabber(grabber_);
 }
 
 Presentation::~Presentation() {
+  // The engine may still hold the renderer and the grabber; they stop reading this object now. The
+  // renderer is taken off only while it is still the one installed.
+  cameraRenderer_->detach();
+  grabber_->detach();
+  if (auto* cameras = app_.findService<engine::CameraRenderService>())
+    if (cameras->renderer() == cameraRenderer_.get()) cameras->setRenderer(nullptr);
   // The application may outlive this object: nothing must read the font metrics or screen source after.
   if (auto* ui = app_.findService<engine::CanvasManager>()) ui->setFontMetrics(nullptr);
   if (auto* metrics = app_.findService<engine::ScreenMetrics>()) metrics->setSource({});
@@ -48,6 +77,16 @@ void Presentation::renderOffscreen(engine::Texture& out) {
   composer_.compose(list);
   OffscreenRenderer& r = offscreen(list.width(), list.height());
   r.paint(list);
+  r.readBack(out);
+}
+
+void Presentation::grabScreen(engine::Texture& out) {
+  if (!shown_) {
+    renderOffscreen(out);
+    return;
+  }
+  OffscreenRenderer& r = offscreen(shown_->width(), shown_->height());
+  r.paint(*shown_);
   r.readBack(out);
 }
 

@@ -1,7 +1,9 @@
 // What the backend adds to an application, windowed or headless: the screen the cameras and canvases
 // see (the device's, turning with it), the UI measured with the font it is drawn with, the frame
-// composer with the SDK stand-ins' screens and the device's signs, the phone stand-in controls, and
-// off-screen screenshots at the screen's size (1080 x 1920 in portrait).
+// composer with the SDK stand-ins' screens and the device's signs, the phone stand-in controls,
+// off-screen screenshots at the screen's size (1080 x 1920 in portrait), the camera renderer that
+// draws cameras into their target textures, and the screen grabber the engine's screen captures read
+// (the picture the window shows, or the off-screen frame when there is no window).
 #pragma once
 
 #include <filesystem>
@@ -16,6 +18,9 @@ namespace backend {
 
 // Makes the cameras' and canvases' screen follow the device stand-in's size, safe area and orientation.
 void connectScreenToDevice(engine::Application& app);
+
+class SceneCameraRenderer;
+class PresentationGrabber;
 
 class Presentation {
  public:
@@ -34,6 +39,12 @@ class Presentation {
   // The same written to a PNG file; false (with an error logged) when it cannot be written.
   bool screenshot(const std::filesystem::path& file);
 
+  // The window says what it shows (a list it keeps until it shows another; null when it closes).
+  void setShownFrame(const DrawList* shown) { shown_ = shown; }
+  // The screen's picture at the screen's size: the frame the window shows, painted off screen, or
+  // without a window the current frame drawn off screen. What the engine's screen captures write.
+  void grabScreen(engine::Texture& out);
+
  private:
   OffscreenRenderer& offscreen(int width, int height);
 
@@ -42,6 +53,9 @@ class Presentation {
   FrameComposer composer_;
   DeviceControls controls_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
+  std::shared_ptr<SceneCameraRenderer> cameraRenderer_;
+  std::shared_ptr<PresentationGrabber> grabber_;
+  const DrawList* shown_ = nullptr;
 };
 
 }  // namespace backend

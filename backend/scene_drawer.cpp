@@ -11,6 +11,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_manager.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -118,31 +119,66 @@ std::vector<Vec2> fillPolygon(Rect r, engine::FillMethod method, int origin, flo
 SceneDrawer::SceneDrawer(engine::Application& app, std::shared_ptr<TtfFontMetrics> metrics)
     : app_(app), metrics_(metrics ? std::move(metrics) : std::make_shared<TtfFontMetrics>()) {}
 
+Vec2 SceneDrawer::View::place(Vec3 p) const {
+  float sx = from.width > 0 ? to.width / from.width : 1.f;
+  float sy = from.height > 0 ? to.height / from.height : 1.f;
+  return {to.x + (p.x - from.x) * sx, height - (to.y + (p.y - from.y) * sy)};
+}
+
 void SceneDrawer::build(DrawList& list) {
   engine::ScreenInfo screen = app_.service<engine::ScreenMetrics>().info();
-  screenHeight_ = screen.height;
+  const float H = float(screen.height);
   list = DrawList(screen.width, screen.height);
   list.setBackground(Color::black());
   engine::Camera* main = engine::Camera::main();
   if (main && main->targetTexture()) main = nullptr;
   if (main) {
     Rect px = main->pixelRect();
-    list.fillRect(quadFromRect({px.x, float(screenHeight_) - px.yMax(), px.width, px.height}),
+    list.fillRect(quadFromRect({px.x, H - px.yMax(), px.width, px.height}),
                   withAlpha(main->backgroundColor(), 1));
-    drawWorld(*main, list);
+    drawWorld({main, px, px, H}, list);
   }
-  if (auto* ui = engine::CanvasManager::current())
-    for (const engine::UiDrawItem& item : ui->drawList()) drawUiItem(item, list);
+  auto* ui = engine::CanvasManager::current();
+  if (!ui) return;
+  const Rect whole{0, 0, float(screen.width), H};
+  const View onScreen{nullptr, whole, whole, H};
+  for (const engine::UiDrawItem& item : ui->drawList()) {
+    engine::Camera* through = item.canvas ? item.canvas->rootCanvas()->eventCamera() : nullptr;
+    if (through && through->targetTexture()) continue;
+    drawUiItem(item, onScreen, list);
+  }
 }
 
-void SceneDrawer::drawWorld(engine::Camera& camera, DrawList& list) {
-  drawMeshes(camera, list);
-  drawSprites(camera, list);
-  drawParticles(camera, list);
+void SceneDrawer::buildCamera(const engine::Camera& camera, int width, int height, DrawList& list) {
+  list = DrawList(std::max(1, width), std::max(1, height));
+  list.setBackground(Color::black());
+  const float H = float(list.height());
+  const Rect to = camera.pixelRectOn(list.width(), list.height());
+  const View view{&camera, camera.pixelRect(), to, H};
+  const Rect onList{to.x, H - to.yMax(), to.width, to.height};
+  if (onList.width <= 0 || onList.height <= 0) return;
+  list.fillRect(quadFromRect(onList), withAlpha(camera.backgroundColor(), 1));
+  list.pushClip(onList);
+  drawWorld(view, list);
+  if (auto* ui = engine::CanvasManager::current()) {
+    // The canvases' geometry is projected through their cameras when it is built; built now, it is
+    // measured on what this camera draws into, and built again afterwards for the screen.
+    engine::CanvasManager::markGeometryDirty();
+    for (const engine::UiDrawItem& item : ui->drawList())
+      if (item.canvas && item.canvas->rootCanvas()->eventCamera() == &camera) drawUiItem(item, view, list);
+    engine::CanvasManager::markGeometryDirty();
+  }
+  list.popClip();
 }
 
-void SceneDrawer::drawParticles(engine::Camera& camera, DrawList& list) {
-  float H = float(screenHeight_);
+void SceneDrawer::drawWorld(const View& view, DrawList& list) {
+  drawMeshes(view, list);
+  drawSprites(view, list);
+  drawParticles(view, list);
+}
+
+void SceneDrawer::drawParticles(const View& view, DrawList& list) {
+  const engine::Camera& camera = *view.camera;
   Vec3 right = camera.transform().right();
   for (engine::ParticleSystem* system : app_.world().findObjectsOfType<engine::ParticleSystem>()) {
     if (!system->enabled() || system->particleCount() == 0) continue;
@@ -156,10 +192,10 @@ void SceneDrawer::drawParticles(engine::Camera& camera, DrawList& list) {
       Vec3 centre = camera.worldToScreenPoint(world);
       if (centre.z < camera.nearClipPlane() || centre.z > camera.farClipPlane()) continue;
       Vec3 edge = camera.worldToScreenPoint(world + right * (p.size * 0.5f));
-      float half = (Vec2{edge.x, edge.y} - Vec2{centre.x, centre.y}).length();
+      float half = (Vec2{edge.x, edge.y} - Vec2{centre.x, centre.y}).length() * view.scale();
       if (half < 0.25f) continue;
       float a = p.rotation * engine::kDegToRad, c = std::cos(a) * half, s = std::sin(a) * half;
-      Vec2 o{centre.x, H - centre.y};
+      Vec2 o = view.place(centre);
       // Corners turned by the particle's rotation (clockwise on screen, as y runs down).
       list.fillRect({o + Vec2{-c + s, -s - c}, o + Vec2{c + s, s - c}, o + Vec2{c - s, s + c},
                      o + Vec2{-c - s, -s + c}},
@@ -168,7 +204,8 @@ void SceneDrawer::drawParticles(engine::Camera& camera, DrawList& list) {
   }
 }
 
-void SceneDrawer::drawMeshes(engine::Camera& camera, DrawList& list) {
+void SceneDrawer::drawMeshes(const View& view, DrawList& list) {
+  const engine::Camera& camera = *view.camera;
   struct Face {
     float depth;
     Vertex v[3];
@@ -179,7 +216,6 @@ void SceneDrawer::drawMeshes(engine::Camera& camera, DrawList& list) {
   Vec3 light = (camera.transform().forward() * -1.f + camera.transform().up() * 0.6f -
                 camera.transform().right() * 0.4f)
                    .normalized();
-  float H = float(screenHeight_);
   for (engine::MeshRenderer* r : app_.world().findObjectsOfType<engine::MeshRenderer>()) {
     if (!r->enabled() || !r->mesh()) continue;
     const engine::Mesh& mesh = *r->mesh();
@@ -204,9 +240,9 @@ void SceneDrawer::drawMeshes(engine::Camera& camera, DrawList& list) {
       Color col{base.r * shade, base.g * shade, base.b * shade, base.a};
       Face face;
       face.depth = (sa.z + sb.z + sc.z) / 3;
-      face.v[0] = {{sa.x, H - sa.y}, col, {}};
-      face.v[1] = {{sb.x, H - sb.y}, col, {}};
-      face.v[2] = {{sc.x, H - sc.y}, col, {}};
+      face.v[0] = {view.place(sa), col, {}};
+      face.v[1] = {view.place(sb), col, {}};
+      face.v[2] = {view.place(sc), col, {}};
       faces.push_back(face);
     }
   }
@@ -220,7 +256,8 @@ void SceneDrawer::drawMeshes(engine::Camera& camera, DrawList& list) {
   list.drawTriangles(std::move(vertices));
 }
 
-void SceneDrawer::drawSprites(engine::Camera& camera, DrawList& list) {
+void SceneDrawer::drawSprites(const View& view, DrawList& list) {
+  const engine::Camera& camera = *view.camera;
   struct Item {
     engine::SpriteRenderer* renderer;
     float depth;
@@ -237,34 +274,33 @@ void SceneDrawer::drawSprites(engine::Camera& camera, DrawList& list) {
       return a.renderer->sortingOrder() < b.renderer->sortingOrder();
     return a.depth > b.depth;
   });
-  float H = float(screenHeight_);
   for (const Item& item : items) {
     engine::SpriteRenderer& r = *item.renderer;
     Rect local = centred(r.size());
     const engine::Transform& t = r.transform();
     auto project = [&](float x, float y) {
-      Vec3 s = camera.worldToScreenPoint(t.transformPoint({x, y, 0}));
-      return Vec2{s.x, H - s.y};
+      return view.place(camera.worldToScreenPoint(t.transformPoint({x, y, 0})));
     };
     Quad q{project(local.x, local.yMax()), project(local.xMax(), local.yMax()),
            project(local.xMax(), local.y), project(local.x, local.y)};
     Rect uv{0, 0, 1, 1};
     if (r.flipX()) uv = {1, uv.y, -1, uv.height};
     if (r.flipY()) uv = {uv.x, 1, uv.width, -1};
-    list.drawImage(q, {r.sprite(), r.sprite()->name}, uv, r.color());
+    list.drawImage(q, imageOf(*r.sprite()), uv, r.color());
   }
 }
 
-void SceneDrawer::drawUiItem(const engine::UiDrawItem& item, DrawList& list) {
+void SceneDrawer::drawUiItem(const engine::UiDrawItem& item, const View& view, DrawList& list) {
   if (!item.graphic) return;
-  float H = float(screenHeight_);
-  auto flip = [H](Vec2 p) { return Vec2{p.x, H - p.y}; };
+  auto place = [&view](Vec2 p) { return view.place({p.x, p.y, 0}); };
   QuadMap map;
   map.local = item.graphic->rectTransform().rect();
-  map.screen = {flip(item.quad[1]), flip(item.quad[2]), flip(item.quad[3]), flip(item.quad[0])};
+  map.screen = {place(item.quad[1]), place(item.quad[2]), place(item.quad[3]), place(item.quad[0])};
   if (item.clipped) {
     if (item.clip.width <= 0 || item.clip.height <= 0) return;
-    list.pushClip({item.clip.x, H - item.clip.yMax(), item.clip.width, item.clip.height});
+    Vec2 topLeft = place({item.clip.x, item.clip.yMax()}),
+         bottomRight = place({item.clip.xMax(), item.clip.y});
+    list.pushClip({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
   }
   if (auto* text = dynamic_cast<engine::Text*>(item.graphic))
     drawText(*text, map, item.groupAlpha, list);
@@ -292,7 +328,7 @@ void SceneDrawer::drawImage(engine::Image& image, const QuadMap& map, float alph
     list.fillRect(map.mapRect(drawn), tint);
     return;
   }
-  ImageSource source{sprite, sprite->name, nullptr, 0};
+  const ImageSource source = imageOf(*sprite);
   auto uvOf = [&](Rect r, Rect of) {
     // Sprite uv runs y down from the picture's top row.
     float u0 = of.width != 0 ? (r.x - of.x) / of.width : 0,
@@ -380,7 +416,7 @@ void SceneDrawer::drawRawImage(engine::RawImage& image, const QuadMap& map, floa
   Rect uv = image.uvRect();
   // The uv rectangle counts from the bottom row; texture rows count from the top.
   Rect down{uv.x, 1 - uv.y - uv.height, uv.width, uv.height};
-  list.drawImage(map.screen, {nullptr, texture->name(), texture, textureDigest(*texture)}, down, tint);
+  list.drawImage(map.screen, imageOf(*texture), down, tint);
 }
 
 void SceneDrawer::drawText(engine::Text& text, const QuadMap& map, float alpha, DrawList& list) {

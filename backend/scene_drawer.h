@@ -2,7 +2,8 @@
 // meshes (flat-shaded triangles), sprite renderers and particles (squares of each particle's size,
 // colour and turn, facing the camera), then the UI's graphics in the canvases' order
 // (images simple, sliced, tiled or filled; raw images; rich-text labels), each clipped and faded as
-// its scroll views and canvas groups say.
+// its scroll views and canvas groups say. The same for one camera drawn on its own into a picture of
+// any size: its background and world inside its rectangle there, and the canvases drawn through it.
 #pragma once
 
 #include <memory>
@@ -36,22 +37,37 @@ class SceneDrawer {
  public:
   explicit SceneDrawer(engine::Application& app, std::shared_ptr<TtfFontMetrics> metrics = nullptr);
 
-  // Clears the list to the screen's size and fills it with the current frame.
+  // Clears the list to the screen's size and fills it with the current frame. Canvases drawn through
+  // a camera that draws into a texture are not on the screen.
   void build(DrawList& list);
+  // Clears the list to width x height and fills it with what `camera` sees on a picture of that size:
+  // its background and the world inside its rectangle there (Camera::pixelRectOn), and the canvases
+  // drawn through it (overlay canvases belong to the screen, not to a camera). The rest of the
+  // picture is the list's black background.
+  void buildCamera(const engine::Camera& camera, int width, int height, DrawList& list);
 
  private:
-  void drawWorld(engine::Camera& camera, DrawList& list);
-  void drawMeshes(engine::Camera& camera, DrawList& list);
-  void drawSprites(engine::Camera& camera, DrawList& list);
-  void drawParticles(engine::Camera& camera, DrawList& list);
-  void drawUiItem(const engine::UiDrawItem& item, DrawList& list);
+  // Where points that a camera projects (its own pixels, y up) land on the list (y down).
+  struct View {
+    const engine::Camera* camera = nullptr;
+    engine::Rect from;  // the rectangle the camera measures itself on
+    engine::Rect to;    // that rectangle on the list's picture, y up
+    float height = 0;   // the list's height
+    engine::Vec2 place(engine::Vec3 projected) const;
+    float scale() const { return from.height > 0 ? to.height / from.height : 1.f; }
+  };
+
+  void drawWorld(const View& view, DrawList& list);
+  void drawMeshes(const View& view, DrawList& list);
+  void drawSprites(const View& view, DrawList& list);
+  void drawParticles(const View& view, DrawList& list);
+  void drawUiItem(const engine::UiDrawItem& item, const View& view, DrawList& list);
   void drawImage(engine::Image& image, const QuadMap& map, float alpha, DrawList& list);
   void drawRawImage(engine::RawImage& image, const QuadMap& map, float alpha, DrawList& list);
   void drawText(engine::Text& text, const QuadMap& map, float alpha, DrawList& list);
 
   engine::Application& app_;
   std::shared_ptr<TtfFontMetrics> metrics_;
-  int screenHeight_ = 1920;
   std::vector<engine::Particle> particles_;
 };
 

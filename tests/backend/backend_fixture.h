@@ -2,6 +2,11 @@
 // on a 1080 x 1920 screen; pictures are read back from an off-screen frame.
 #pragma once
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,6 +31,31 @@ inline bool near(Color a, Color b, float tolerance = 3.f / 255.f) {
          std::abs(a.b - b.b) <= tolerance;
 }
 
+// A PNG file read back (rows from the top), or null when it cannot be read.
+inline std::unique_ptr<engine::Texture> readPng(const std::filesystem::path& file) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return nullptr;
+  auto out = std::make_unique<engine::Texture>(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(out->pixel(0, y), static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
+                size_t(rgba->w) * 4);
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+// Pixels of two pictures of one size that differ at all.
+inline int differentPixels(const engine::Texture& a, const engine::Texture& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return -1;
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (std::memcmp(a.pixel(x, y), b.pixel(x, y), 4) != 0) ++count;
+  return count;
+}
+
 class BackendFixture : public testing_support::AppFixture {
  protected:
   void SetUp() override {
@@ -38,6 +68,8 @@ class BackendFixture : public testing_support::AppFixture {
   }
 
   backend::Presentation& presentation() { return *presentation_; }
+  // The presentation goes while the application stays (as when the program shuts its window down).
+  void tearDownPresentation() { presentation_.reset(); }
 
   // A root overlay canvas with the reference scaler.
   engine::SceneObject* makeCanvas(const std::string& name = "Canvas") {

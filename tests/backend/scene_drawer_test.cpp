@@ -1,6 +1,7 @@
 // What the scene drawer makes of the scene model: UI graphics in their places and colours (faded by
 // canvas groups, clipped by scroll views), filled and raw images, labels as runs of the right size,
-// meshes with their hidden faces culled, sprite renderers through the main camera.
+// meshes with their hidden faces culled, sprite renderers through the main camera, and sprites made
+// from textures shown through their texture.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_sprite.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_rect.h"
@@ -202,6 +204,63 @@ TEST_F(SceneDrawerTest, ParticlesAreSquaresOfTheirColourFacingTheCamera) {
       EXPECT_NEAR(b.width, 1920 / (20 * std::tan(30 * engine::kDegToRad)), 2);
     }
   EXPECT_EQ(squares, 5);
+}
+
+// A picture that arrived as a texture: red on its top rows, blue on its bottom rows.
+std::shared_ptr<engine::Texture> twoBandTexture(const std::string& name) {
+  auto texture = std::make_shared<engine::Texture>(8, 8, name);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) texture->setPixel(x, y, y < 4 ? kRed : kBlue);
+  return texture;
+}
+
+TEST_F(SceneDrawerTest, SpritesMadeFromTexturesShowTheTexturesPixels) {
+  auto* canvas = makeCanvas();
+  auto texture = twoBandTexture("adImageTexture");
+  // Simple, sliced (no borders) and a horizontal fill of half: all drawn from the texture.
+  auto* simple = makeImage(canvas, "Simple", {100, 100, 200, 200}, Color::white());
+  simple->setSprite(engine::createSprite(texture));
+  auto* sliced = makeImage(canvas, "Sliced", {400, 100, 200, 200}, Color::white());
+  sliced->setSprite(engine::createSprite(texture));
+  sliced->setType(engine::ImageType::Sliced);
+  auto* filled = makeImage(canvas, "Filled", {700, 100, 200, 200}, Color::white());
+  filled->setSprite(engine::createSprite(texture));
+  filled->setType(engine::ImageType::Filled);
+  filled->setFillMethod(engine::FillMethod::Horizontal);
+  filled->setFillAmount(0.5f);
+  Step();
+  frame();
+  for (int left : {100, 400, 700}) {
+    SCOPED_TRACE(left);
+    EXPECT_TRUE(near(pixel(left + 50, 1920 - 250), kRed));   // the texture's top rows at the top
+    EXPECT_TRUE(near(pixel(left + 50, 1920 - 150), kBlue));  // and its bottom rows below
+  }
+  EXPECT_TRUE(near(pixel(850, 1920 - 250), kBlack)) << "the fill stops half-way";
+
+  // A change of the texture's content shows in the next frame; the sprite keeps the texture alive.
+  texture->fill(Color::rgba8(0, 255, 0));
+  texture.reset();
+  Step();
+  frame();
+  EXPECT_TRUE(near(pixel(150, 1920 - 250), Color::rgba8(0, 255, 0)));
+}
+
+TEST_F(SceneDrawerTest, ASpriteRendererShowsASpriteMadeFromATexture) {
+  auto* eye = world().createObject("Main Camera");
+  eye->setTag(engine::kMainCameraTag);
+  eye->transform().setPosition({0, 0, -10});
+  auto* camera = eye->addComponent<engine::Camera>();
+  camera->setOrthographic(true);
+  camera->setBackgroundColor(kBlack);
+  auto sprite = engine::createSprite(twoBandTexture("picture"));  // 8 px: 0.08 units
+  auto* picture = world().createObject("Picture");
+  picture->transform().setLocalScale({25, 25, 1});  // 2 units across: 384 px on a 5-unit camera
+  picture->addComponent<engine::SpriteRenderer>()->setSprite(sprite.get());
+  Step();
+  frame();
+  EXPECT_TRUE(near(pixel(540, 960 - 100), kRed));
+  EXPECT_TRUE(near(pixel(540, 960 + 100), kBlue));
+  EXPECT_TRUE(near(pixel(540 + 250, 960), kBlack));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The window's input and frame loop, on SDL's dummy video driver (a window without a display):
 // the mouse is finger 0 mapped through the letterbox, Escape is the back key, F1 shakes, F3 and the
-// window's focus leave and return, an orientation request turns the window, and a still picture is
-// not drawn again every frame.
+// window's focus leave and return, an orientation request turns the window, a still picture is
+// not drawn again every frame, and the engine's screen captures get the picture the window shows.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,7 +12,9 @@
 #include "backend/sdl_session.h"
 #include "engine/device/screen_service.h"
 #include "engine/input/input.h"
+#include "engine/render/screen_capture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
 #include "tests/backend/backend_fixture.h"
 
 namespace backend_test {
@@ -127,6 +129,40 @@ TEST_F(WindowTest, AnOrientationRequestTurnsTheWindowAndAStillPictureIsDrawnOnce
   SDL_GetWindowSize(SDL_GetWindowFromID(1), &w, &h);
   EXPECT_GT(w, h);
   EXPECT_EQ(app().service<engine::ScreenService>().width(), 1920);
+}
+
+TEST_F(WindowTest, AScreenCaptureIsThePictureTheWindowShows) {
+  ASSERT_TRUE(window().isOpen());
+  engine::Image* image = makeImage(makeCanvas(), "Shown", {100, 100, 400, 400}, Color::rgba8(200, 0, 0));
+  window().run(0, 3);
+  // Changed after the window drew it: the screen still shows the old colour until the next frame.
+  image->setColor(Color::rgba8(0, 200, 0));
+  engine::Texture screen;
+  engine::ScreenCapture::current().grabScreen(screen);
+  ASSERT_EQ(screen.width(), 1080);
+  ASSERT_EQ(screen.height(), 1920);
+  EXPECT_TRUE(near(screen.getPixel(300, 1920 - 300), Color::rgba8(200, 0, 0)));
+  // A capture asked for in a frame is written at its end, after the window drew that frame.
+  const auto file = dataDir() / "shot.png";
+  engine::ScreenCapture::current().captureScreenshot(file);
+  window().run(0, 1);
+  auto shot = readPng(file);
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(near(shot->getPixel(300, 1920 - 300), Color::rgba8(0, 200, 0)));
+  EXPECT_EQ(differentPixels(*shot, frame()), 0);
+}
+
+TEST_F(WindowTest, APictureShownFromATextureThatIsGoneIsGrabbedWithoutIt) {
+  ASSERT_TRUE(window().isOpen());
+  auto texture = std::make_unique<engine::Texture>(4, 4, "Gone");
+  texture->fill(Color::rgba8(0, 0, 255));
+  auto* raw = makeRect(makeCanvas(), "Raw", {100, 100, 400, 400})->object().addComponent<engine::RawImage>();
+  raw->setTexture(texture.get());
+  window().run(0, 3);
+  texture.reset();
+  engine::Texture screen;
+  engine::ScreenCapture::current().grabScreen(screen);
+  EXPECT_FALSE(near(screen.getPixel(300, 1920 - 300), Color::rgba8(0, 0, 255)));
 }
 
 }  // namespace
