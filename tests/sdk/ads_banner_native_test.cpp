@@ -76,6 +76,26 @@ TEST_F(BannerNativeTest, ABannerLoadsRefreshesAndPaysAtItsFirstImpressionAfterEa
   EXPECT_EQ(view->loaded().handlerCount(), 0u);
 }
 
+TEST_F(BannerNativeTest, BannersAndNativesFailUnknownOrUntrimmedIdsAsInvalidRequests) {
+  // Native unit ids reach the loader as they stand in the settings, so a missing trim shows here.
+  for (const std::string unit :
+       {std::string(kNativeId) + " ", std::string("\t") + kBannerId, std::string("banner-1")}) {
+    std::vector<int> codes;
+    auto view = ads->createBanner(unit, AdSize::banner(), AdPosition::Bottom);
+    view->loaded().subscribe([&] { codes.push_back(-1); });
+    view->loadFailed().subscribe([&](const LoadAdError& e) { codes.push_back(e.code); });
+    view->load({});
+    auto loader = ads->createNativeLoader(unit);
+    loader->loaded().subscribe([&](std::shared_ptr<NativeAd>) { codes.push_back(-1); });
+    loader->failed().subscribe([&](const LoadAdError& e) { codes.push_back(e.code); });
+    loader->load({});
+    ads->deliverAll();
+    EXPECT_EQ(codes, (std::vector<int>{kErrorInvalidRequest, kErrorInvalidRequest})) << "[" << unit << "]";
+    view->destroy();
+  }
+  EXPECT_EQ(ads->callLog().named("NativeAdLoader.load")[0].args[0], std::string(kNativeId) + " ");
+}
+
 TEST_F(BannerNativeTest, ConfiguredRefreshesLoadAgainWhileTheViewIsOnScreen) {
   ads.reset();
   config.formats[AdFormat::Banner].refreshSeconds = 60.0;
