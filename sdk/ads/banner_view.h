@@ -22,7 +22,8 @@ class BannerView {
   virtual void load(const AdRequest& request) = 0;
   virtual void show() = 0;
   virtual void hide() = 0;
-  // Removes the view; no event of it is raised afterwards. Destroying twice is harmless.
+  // Removes the view; no event of it is raised afterwards. Destroying twice is harmless. (In live mode
+  // an event whose raise the SDK's thread had already begun may still reach its handlers.)
   virtual void destroy() = 0;
   virtual void setPosition(AdPosition position) = 0;
   // The view's top-left corner in dp from the screen's top-left corner.

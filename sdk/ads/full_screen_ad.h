@@ -20,7 +20,9 @@ class FullScreenAd {
   virtual uint64_t objectId() const = 0;
   // True from the load until the ad is shown, destroyed or expires.
   virtual bool canShow() const = 0;
-  // Releases the ad; no event of it is raised afterwards. Destroying twice is harmless.
+  // Releases the ad; no event of it is raised afterwards. Destroying twice is harmless. (In live mode
+  // an event whose raise the SDK's thread had already begun may still reach its handlers; game code
+  // drops such late events itself.)
   virtual void destroy() = 0;
   virtual bool destroyed() const = 0;
 

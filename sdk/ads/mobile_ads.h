@@ -36,7 +36,8 @@ class MobileAds {
   // The device's scale factor and safe width in dp as the SDK reports them; either may be 0.
   virtual float deviceScale() const = 0;
   virtual int deviceSafeWidthDp() const = 0;
-  // The anchored adaptive size for the current orientation; AdSize::kFullWidth means the safe width.
+  // The anchored adaptive size for the current orientation; AdSize::kFullWidth means the screen's
+  // full width in that orientation (whatever deviceSafeWidthDp() reports).
   virtual AdSize currentOrientationAnchoredAdaptiveSize(int widthDp) const = 0;
 
   // Loads by unit id. An unknown id, or one with white space around it, fails as an invalid request.

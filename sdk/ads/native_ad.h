@@ -36,7 +36,8 @@ class NativeAd {
   // Makes these scene objects the ad's clickable area; returns whether the SDK accepted them.
   // Clicks on them reach the loader's clicked event.
   virtual bool registerClickableObjects(const std::vector<engine::Ref<engine::SceneObject>>& objects) = 0;
-  // Releases the ad and its textures; no event of it is raised afterwards.
+  // Releases the ad and its textures; no event of it is raised afterwards (in live mode an event
+  // whose raise the SDK's thread had already begun may still reach its handlers).
   virtual void destroy() = 0;
   virtual bool destroyed() const = 0;
 
