@@ -92,7 +92,7 @@ bool ImmediateGui::doButton(Rect rect, const Sprite* sprite, const Texture* text
         GuiDrawCommand command;
         command.kind = GuiDrawKind::Picture;
         command.rect = rect;
-        command.sprite = sprite;
+        if (sprite) command.sprite = *sprite;
         command.texture = texture;
         building_.push_back(std::move(command));
       }

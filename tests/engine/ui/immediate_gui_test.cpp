@@ -169,7 +169,8 @@ TEST_F(ImmediateGuiTest, TheRepaintPassMakesTheDrawListInCallOrder) {
   const auto& list = gui().drawList();
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].kind, GuiDrawKind::Picture);
-  EXPECT_EQ(list[0].sprite, &offSprite);
+  ASSERT_TRUE(list[0].sprite.has_value());
+  EXPECT_EQ(list[0].sprite->name, offSprite.name);
   EXPECT_EQ(list[0].rect, (Rect{500, 555, 120, 75}));
   EXPECT_EQ(list[1].kind, GuiDrawKind::Picture);
   EXPECT_EQ(list[1].texture.get(), &refillTexture);
