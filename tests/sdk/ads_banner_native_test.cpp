@@ -78,7 +78,7 @@ TEST_F(BannerNativeTest, ABannerLoadsRefreshesAndPaysAtItsFirstImpressionAfterEa
 
 TEST_F(BannerNativeTest, BannersAndNativesFailUnknownOrUntrimmedIdsAsInvalidRequests) {
   // Native unit ids reach the loader as they stand in the settings, so a missing trim shows here.
-  for (const std::string unit :
+  for (const std::string& unit :
        {std::string(kNativeId) + " ", std::string("\t") + kBannerId, std::string("banner-1")}) {
     std::vector<int> codes;
     auto view = ads->createBanner(unit, AdSize::banner(), AdPosition::Bottom);
