@@ -19,6 +19,21 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void setChildForceExpandWidth(bool value);
   void setChildForceExpandHeight(bool value);
 
+  void calculateLayoutInputHorizontal() override {
+    LayoutGroup::calculateLayoutInputHorizontal();
+    calcAlongAxis(0);
+  }
+  void calculateLayoutInputVertical() override { calcAlongAxis(1); }
+  // Each pass measures the children first, so it can also be run on its own, outside a rebuild.
+  void setLayoutHorizontal() override {
+    calculateLayoutInputHorizontal();
+    setChildrenAlongAxis(0);
+  }
+  void setLayoutVertical() override {
+    calcAlongAxis(1);
+    setChildrenAlongAxis(1);
+  }
+
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
   void calcAlongAxis(int axis);
