@@ -75,12 +75,7 @@ void CanvasManager::markLayoutDirty(RectTransform* rect) {
 void CanvasManager::update() {
   if (updating_) return;
   updating_ = true;
-  std::vector<Canvas*> snapshot = canvases_;
-  // Roots first: nested canvases take their root's scale.
-  for (Canvas* c : snapshot)
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) c->place();
-  for (Canvas* c : snapshot)
-    if (c->isActiveAndEnabled() && !c->isRootCanvas()) c->place();
+  placeCanvases();
   for (auto& c : controllers_) {
     RectTransform* r = c.rect.get();
     if (!r) continue;
@@ -97,14 +92,26 @@ void CanvasManager::update() {
 void CanvasManager::forceUpdateCanvases() {
   bool wasUpdating = updating_;
   updating_ = true;
-  std::vector<Canvas*> snapshot = canvases_;
-  for (Canvas* c : snapshot)
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) c->place();
-  for (Canvas* c : snapshot)
-    if (c->isActiveAndEnabled() && !c->isRootCanvas()) c->place();
+  placeCanvases();
   rebuildLayouts(true);
   updating_ = wasUpdating;
   markGeometryDirty();
+}
+
+void CanvasManager::placeCanvases() {
+  // A copy, since placing may add canvases; kept in a member so frames allocate nothing once it has
+  // grown (a nested call, should one happen, takes a copy of its own).
+  std::vector<Canvas*> nested;
+  std::vector<Canvas*>& list = placingNow_ ? nested : placing_;
+  list.assign(canvases_.begin(), canvases_.end());
+  bool outer = !placingNow_;
+  placingNow_ = true;
+  // Roots first: nested canvases take their root's scale.
+  for (Canvas* c : list)
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) c->place();
+  for (Canvas* c : list)
+    if (c->isActiveAndEnabled() && !c->isRootCanvas()) c->place();
+  if (outer) placingNow_ = false;
 }
 
 void CanvasManager::rebuildLayouts(bool all) {

@@ -91,11 +91,14 @@ class CanvasManager : public Service {
   };
   void ensureGeometry();
   void buildGeometry();
+  void placeCanvases();
   void rebuildLayouts(bool all);
   bool hits(const UiDrawItem& item, Vec2 p) const;
 
   Application& app_;
   std::vector<Canvas*> canvases_;
+  std::vector<Canvas*> placing_;
+  bool placingNow_ = false;
   std::vector<Controller> controllers_;
   std::vector<Ref<RectTransform>> dirtyLayouts_;
   std::vector<UiDrawItem> items_;
