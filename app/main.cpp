@@ -14,6 +14,7 @@
 #include "backend/presentation.h"
 #include "backend/scenario_runner.h"
 #include "backend/sdl_session.h"
+#include "content/game_content.h"
 #include "engine/core/engine.h"
 #include "sdk/sdks.h"
 
@@ -120,6 +121,7 @@ std::optional<int> parse(int argc, char** argv, Options& o) {
 }
 
 void loadFirstScene(engine::Application& app) {
+  gunsim::RegisterGameContent(app);
   gunsim_app::RegisterDemoScene(app);
   app.scenes().loadSceneNow(gunsim_app::kDemoSceneName);
 }

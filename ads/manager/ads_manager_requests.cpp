@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "shell/game_flow_handle.h"
+#include "shell/flow/game_flow_handle.h"
 
 namespace gunsim {
 

@@ -6,7 +6,7 @@
 #include "engine/core/statics.h"
 #include "engine/storage/save_library.h"
 #include "framework/storage/storage_handler.h"
-#include "shell/sc_static.h"
+#include "shell/constants/sc_static.h"
 
 namespace gunsim {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/data/helper_manager.h"
-#include "shell/sc_static.h"
+#include "shell/constants/sc_static.h"
 
 namespace gunsim {
 

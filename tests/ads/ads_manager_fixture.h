@@ -13,7 +13,7 @@
 #include "ads/manager/ads_manager.h"
 #include "engine/core/clock.h"
 #include "services/analytics/firebase_handle.h"
-#include "shell/game_flow_handle.h"
+#include "shell/flow/game_flow_handle.h"
 #include "tests/ads/test_ads_provider.h"
 #include "tests/support/app_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "engine/camera/screen_metrics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
-#include "shell/sc_static.h"
+#include "shell/constants/sc_static.h"
 #include "shell/screens/ui_loading_canvas.h"
 #include "tests/ads/overlay_fixture.h"
 

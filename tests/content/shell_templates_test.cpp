@@ -20,7 +20,7 @@
 #include "framework/storage/storage_handler.h"
 #include "game/data/helper_manager.h"
 #include "shell/menu/menu_manager.h"
-#include "shell/sc_static.h"
+#include "shell/constants/sc_static.h"
 #include "shell/screens/ui_setting.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/ui_driver.h"

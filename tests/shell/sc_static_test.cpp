@@ -1,7 +1,7 @@
 // The global constants: exact keys and scene names, and the one written field put back at shutdown.
 #include <gtest/gtest.h>
 
-#include "shell/sc_static.h"
+#include "shell/constants/sc_static.h"
 #include "tests/support/app_fixture.h"
 
 namespace gunsim {

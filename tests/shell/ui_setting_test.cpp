@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "framework/storage/storage_handler.h"
 #include "game/data/helper_manager.h"
-#include "shell/sc_static.h"
+#include "shell/constants/sc_static.h"
 #include "shell/screens/ui_setting.h"
 #include "tests/shell/menu_test_scene.h"
 

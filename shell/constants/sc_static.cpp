@@ -1,2 +1,2 @@
 // The global constants are defined in their header; this unit makes the shell library own them.
-#include "shell/sc_static.h"
+#include "shell/constants/sc_static.h"

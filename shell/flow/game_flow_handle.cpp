@@ -1,5 +1,5 @@
 // The start-up conductor.
-#include "shell/game_flow_handle.h"
+#include "shell/flow/game_flow_handle.h"
 
 #include "engine/core/statics.h"
 
