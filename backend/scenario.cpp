@@ -141,6 +141,10 @@ ScenarioCommand readCommand(int lineNumber, const std::string& source) {
     if (r.size() < 2) r.fail("usage: sdk COMMAND...");
     c.op = ScenarioOp::Sdk;
     c.text = trim(source.substr(source.find("sdk") + 3));
+  } else if (word == "scene") {
+    r.expectCount(2, "scene NAME");
+    c.op = ScenarioOp::Scene;
+    c.text = r.at(1);
   } else if (word == "screenshot") {
     r.expectCount(2, "screenshot FILE");
     c.op = ScenarioOp::Screenshot;

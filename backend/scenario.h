@@ -39,6 +39,7 @@ enum class ScenarioOp {
   ExpectInactive,
   ExpectText,
   Screenshot,
+  Scene,
   Quit,
 };
 
@@ -63,7 +64,7 @@ struct ScenarioCommand {
   engine::Key key = engine::Key::None;
   engine::Vec3 acceleration;
   std::string path;  // expectations on objects
-  std::string text;  // expected text or log line; the sdk command; the screenshot file
+  std::string text;  // expected text or log line; the sdk command; the screenshot file; the scene
 };
 
 class ScenarioError : public std::runtime_error {

@@ -199,6 +199,11 @@ std::string ScenarioRunner::execute(const ScenarioCommand& c) {
       ++result_.screenshots;
       out_ << "screenshot: " << c.text << "\n";
       return {};
+    case ScenarioOp::Scene:
+      if (!app_.scenes().isRegistered(c.text)) return "no scene named '" + c.text + "' is registered";
+      app_.scenes().loadScene(c.text);
+      step(1);
+      return {};
     case ScenarioOp::Quit:
       app_.requestQuit();
       step(1);

@@ -70,6 +70,7 @@ TEST(ScenarioParse, ABadLineIsReportedWithItsNumber) {
       {"expect colour A red", "unknown expectation 'colour'"},
       {"expect log \"open", "a quote is not closed"},
       {"screenshot", "usage: screenshot FILE"},
+      {"scene", "usage: scene NAME"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -221,6 +222,18 @@ TEST_F(ScenarioRunnerTest, ScreenshotsAreWrittenAndQuitEndsTheRun) {
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(clicks_, 0);
   EXPECT_TRUE(app().hasQuit());
+}
+
+TEST_F(ScenarioRunnerTest, SceneLoadsARegisteredSceneAndRefusesAnUnknownOne) {
+  bool built = false;
+  app().scenes().registerScene("Range", [&](engine::Application&) { built = true; });
+  auto r = run("scene Range\n");
+  ASSERT_TRUE(r.passed) << r.message;
+  EXPECT_TRUE(built);
+  EXPECT_EQ(app().scenes().activeSceneName(), "Range");
+  r = run("scene Nowhere\n");
+  EXPECT_FALSE(r.passed);
+  EXPECT_NE(r.message.find("no scene named 'Nowhere' is registered"), std::string::npos) << r.message;
 }
 
 }  // namespace
