@@ -47,9 +47,9 @@ void BM_Frame_EmptyUpdate(benchmark::State& state) {
     ++frames;
   }
   uint64_t allocations = bench_support::allocationCount() - before;
-  state.counters["ns_per_component"] = benchmark::Counter(
-      double(state.range(0)) * double(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(double(state.range(0)) * double(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] = double(allocations) / double(frames);
 }
 BENCHMARK(BM_Frame_EmptyUpdate)->Arg(10000);
@@ -60,7 +60,7 @@ void BM_Routines_ScaledWait(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i) (void)host->startRoutine(longWait());
   app.stepFrames(2);
   for (auto _ : state) {
-    app.world().routines().resumeDue(app.time().frameCount + 1, app.time().time, app.time().unscaledTime);
+    app.world().routines().resumeDue(app.time().frameCount + 1, app.time().ticks, app.time().unscaledTicks);
   }
   state.counters["routines"] = double(app.world().routines().runningCount());
 }

@@ -32,7 +32,7 @@ void BM_Tweens_Advance(benchmark::State& state) {
   }
   app.stepFrames(2);  // every tween has started
   auto& service = engine::tweens();
-  for (auto _ : state) service.advance(1.0 / 60, 1.0 / 60);
+  for (auto _ : state) service.advance(engine::toTimeTicks(1.0 / 60), engine::toTimeTicks(1.0 / 60));
   benchmark::DoNotOptimize(values.data());
   state.counters["tweens"] = double(service.activeCount());
   state.SetItemsProcessed(int64_t(state.iterations()) * count);

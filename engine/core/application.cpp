@@ -1,6 +1,7 @@
 // The application and its frame: one straight list of phases, in the order documented in the header.
 #include "engine/core/application.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -69,17 +70,14 @@ void Application::step(double dt) {
   ENGINE_ASSERT_MAIN_THREAD("Application::step");
   if (quit_ || inFrame_) return;
   inFrame_ = true;
-  if (dt < 0) dt = 0;
+  // A measured frame time is rounded to the nearest tick (about 1.4 ns); the fixed step is exact.
+  if (!(dt > 0)) dt = 0;
   if (dt > time_.maximumDeltaTime) dt = time_.maximumDeltaTime;
 
   // 1. input
   runHooks(FramePhase::Input);
   // 2. time
-  ++time_.frameCount;
-  time_.unscaledDeltaTime = dt;
-  time_.deltaTime = dt * time_.timeScale;
-  time_.unscaledTime += dt;
-  time_.time += time_.deltaTime;
+  time_.advanceFrame(toTimeTicks(dt));
   runHooks(FramePhase::AfterTime);
   // 3. work handed in from other threads
   mainQueue_->drain();
@@ -89,7 +87,7 @@ void Application::step(double dt) {
   // 5. per-frame calls
   world_->runUpdates();
   // 6. timed routines
-  world_->routines().resumeDue(time_.frameCount, time_.time, time_.unscaledTime);
+  world_->routines().resumeDue(time_.frameCount, time_.ticks, time_.unscaledTicks);
   // 7. tweens
   runHooks(FramePhase::Tweens);
   // 8. late per-frame calls
@@ -115,8 +113,10 @@ void Application::stepFrames(int frames) {
 }
 
 void Application::advance(double seconds) {
-  double target = time_.unscaledTime + seconds - 1e-9;
-  while (time_.unscaledTime < target && !quit_) step(config_.fixedStep);
+  const TimeTicks target = time_.unscaledTicks + toTimeTicks(seconds);
+  // A step that gives no time at all would never reach the target.
+  if (toTimeTicks(std::min(config_.fixedStep, time_.maximumDeltaTime)) <= 0) return;
+  while (time_.unscaledTicks < target && !quit_) step(config_.fixedStep);
 }
 
 void Application::quit() {

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "engine/core/handle.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -74,7 +75,7 @@ struct RoutineState {
   const Component* host = nullptr;
   std::shared_ptr<LifeToken> hostToken;  // the host's life token, to notice its destruction
   WaitKind wait = WaitKind::None;
-  double until = 0;        // scaled or unscaled time at which a timed wait ends
+  TimeTicks until = 0;     // the scaled or unscaled clock at which a timed wait ends
   uint64_t waitFrame = 0;  // the frame in which the current wait began
   uint64_t waitPass = 0;   // the end-of-frame pass in which the current wait began
   std::function<bool()> predicate;

@@ -37,8 +37,8 @@ void beginWait(RoutineCoroutine h, WaitKind kind, double seconds) {
   Application* app = Application::current();
   s.wait = kind;
   s.waitFrame = app ? app->time().frameCount : 0;
-  if (kind == WaitKind::ScaledSeconds) s.until = (app ? app->time().time : 0) + seconds;
-  if (kind == WaitKind::RealSeconds) s.until = (app ? app->time().unscaledTime : 0) + seconds;
+  if (kind == WaitKind::ScaledSeconds) s.until = (app ? app->time().ticks : 0) + toTimeTicks(seconds);
+  if (kind == WaitKind::RealSeconds) s.until = (app ? app->time().unscaledTicks : 0) + toTimeTicks(seconds);
 }
 
 void beginPredicateWait(RoutineCoroutine h, std::function<bool()> predicate) {
@@ -105,14 +105,14 @@ void RoutineRunner::finish(RoutineState& state) {
   state.predicate = nullptr;
 }
 
-bool RoutineRunner::isDue(const RoutineState& s, uint64_t frame, double scaledTime,
-                          double unscaledTime) const {
+bool RoutineRunner::isDue(const RoutineState& s, uint64_t frame, TimeTicks scaledNow,
+                          TimeTicks unscaledNow) const {
   if (frame <= s.waitFrame) return false;
   switch (s.wait) {
     case WaitKind::ScaledSeconds:
-      return scaledTime >= s.until;
+      return scaledNow >= s.until;
     case WaitKind::RealSeconds:
-      return unscaledTime >= s.until;
+      return unscaledNow >= s.until;
     case WaitKind::NextFrame:
       return true;
     case WaitKind::Predicate:
@@ -128,7 +128,7 @@ bool RoutineRunner::isDue(const RoutineState& s, uint64_t frame, double scaledTi
   return false;
 }
 
-void RoutineRunner::resumeDue(uint64_t frame, double scaledTime, double unscaledTime) {
+void RoutineRunner::resumeDue(uint64_t frame, TimeTicks scaledNow, TimeTicks unscaledNow) {
   size_t count = routines_.size();  // routines started during the pass wait for their own waits
   for (size_t i = 0; i < count; ++i) {
     RoutineState* s = routines_[i].get();
@@ -139,7 +139,7 @@ void RoutineRunner::resumeDue(uint64_t frame, double scaledTime, double unscaled
     }
     bool due = false;
     try {
-      due = isDue(*s, frame, scaledTime, unscaledTime);
+      due = isDue(*s, frame, scaledNow, unscaledNow);
     } catch (...) {
       logCurrentException("timed routine wait condition");
       finish(*s);

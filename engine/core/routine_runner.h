@@ -21,7 +21,7 @@ class RoutineRunner {
   RoutineHandle start(Component& host, Routine routine);
   void stopAll(const Component& host);
   // Resumes every routine whose wait (other than end of frame) is over.
-  void resumeDue(uint64_t frame, double scaledTime, double unscaledTime);
+  void resumeDue(uint64_t frame, TimeTicks scaledNow, TimeTicks unscaledNow);
   // Resumes every routine waiting for the end of the frame.
   void resumeEndOfFrame();
   // Stops everything.
@@ -29,7 +29,7 @@ class RoutineRunner {
   size_t runningCount() const;
 
  private:
-  bool isDue(const RoutineState& state, uint64_t frame, double scaledTime, double unscaledTime) const;
+  bool isDue(const RoutineState& state, uint64_t frame, TimeTicks scaledNow, TimeTicks unscaledNow) const;
   void step(const std::shared_ptr<RoutineState>& state);
   void finish(RoutineState& state);
   void compact();

@@ -137,7 +137,7 @@ void World::deactivate(SceneObject& object) {
 void World::destroy(SceneObject* object, double delaySeconds) {
   if (!object || object->destroying_) return;
   if (delaySeconds > 0) {
-    delayedDestroys_.push_back({object, app_.time().time + delaySeconds});
+    delayedDestroys_.push_back({object, app_.time().ticks + toTimeTicks(delaySeconds)});
     return;
   }
   markDestroying(*object);
@@ -223,7 +223,7 @@ void World::runUpdates() { runPerFrame(&Component::onUpdate, "onUpdate"); }
 void World::runLateUpdates() { runPerFrame(&Component::onLateUpdate, "onLateUpdate"); }
 
 void World::flushDestroyed() {
-  double now = app_.time().time;
+  const TimeTicks now = app_.time().ticks;
   if (!delayedDestroys_.empty()) {
     std::vector<DelayedDestroy> keep;
     std::vector<SceneObject*> due;

@@ -110,7 +110,7 @@ class World {
   std::vector<Ref<Component>> componentDestroyQueue_;
   struct DelayedDestroy {
     Ref<SceneObject> object;
-    double at;
+    TimeTicks at;  // on the scaled clock
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   RoutineRunner routines_;

@@ -6,35 +6,35 @@
 namespace engine {
 
 bool Sequence::canAdd(const std::shared_ptr<Tween>& tween) const {
-  if (hasStarted() || position() > 0 || !isActive()) return false;
+  if (hasStarted() || positionTicks() > 0 || !isActive()) return false;
   if (!tween) return true;
   return tween.get() != this && tween->isActive() && !tween->hasStarted() && !tween->isNested() &&
-         tween->position() == 0;
+         tween->positionTicks() == 0;
 }
 
-void Sequence::place(double at, std::shared_ptr<Tween> tween, std::function<void()> callback) {
+void Sequence::place(TimeTicks at, std::shared_ptr<Tween> tween, std::function<void()> callback) {
   if (at < 0) at = 0;
-  double end = at;
+  TimeTicks end = at;
   if (tween) {
     tween->nested_ = true;
-    end += tween->delay() + tween->duration();
+    end += tween->delayTicks() + tween->durationTicks();
   }
   auto pos =
-      std::upper_bound(items_.begin(), items_.end(), at, [](double t, const Item& i) { return t < i.at; });
+      std::upper_bound(items_.begin(), items_.end(), at, [](TimeTicks t, const Item& i) { return t < i.at; });
   items_.insert(pos, Item{at, std::move(tween), std::move(callback), false});
   lastStart_ = at;
-  duration_ = std::max(duration_, end);
+  durationTicks_ = std::max(durationTicks_, end);
 }
 
 bool Sequence::append(const std::shared_ptr<Tween>& tween) {
   if (!tween || !canAdd(tween)) return false;
-  place(duration_, tween, nullptr);
+  place(durationTicks_, tween, nullptr);
   return true;
 }
 
 bool Sequence::join(const std::shared_ptr<Tween>& tween) {
   if (!tween || !canAdd(tween)) return false;
-  double at = lastStart_;
+  const TimeTicks at = lastStart_;
   place(at, tween, nullptr);
   lastStart_ = at;
   return true;
@@ -42,26 +42,25 @@ bool Sequence::join(const std::shared_ptr<Tween>& tween) {
 
 bool Sequence::insert(double at, const std::shared_ptr<Tween>& tween) {
   if (!tween || !canAdd(tween)) return false;
-  place(at, tween, nullptr);
+  place(toTimeTicks(at), tween, nullptr);
   return true;
 }
 
 bool Sequence::appendInterval(double seconds) {
   if (!canAdd(nullptr)) return false;
-  if (seconds > 0) duration_ += seconds;
+  if (seconds > 0) durationTicks_ += toTimeTicks(seconds);
   return true;
 }
 
 bool Sequence::appendCallback(std::function<void()> callback) {
   if (!canAdd(nullptr)) return false;
-  double at = duration_;
-  place(at, nullptr, std::move(callback));
+  place(durationTicks_, nullptr, std::move(callback));
   return true;
 }
 
 bool Sequence::insertCallback(double at, std::function<void()> callback) {
   if (!canAdd(nullptr)) return false;
-  place(at, nullptr, std::move(callback));
+  place(toTimeTicks(at), nullptr, std::move(callback));
   return true;
 }
 
@@ -79,12 +78,12 @@ bool Sequence::hasTarget(const void* key) const {
   return false;
 }
 
-bool Sequence::render(double local, bool atEnd) {
+bool Sequence::render(TimeTicks local, bool atEnd) {
   // Items in time order, so a tween that ends in this step has written its end value before the next
   // one reads its start value.
   for (auto& item : items_) {
     if (!isActive()) break;
-    if (item.at > local + 1e-6) break;
+    if (item.at > local) break;
     if (item.done) continue;
     if (!item.tween) {
       item.done = true;

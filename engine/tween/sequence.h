@@ -31,20 +31,20 @@ class Sequence : public Tween {
   bool hasTarget(const void* key) const override;
 
  protected:
-  bool render(double local, bool atEnd) override;
+  bool render(TimeTicks local, bool atEnd) override;
 
  private:
   struct Item {
-    double at = 0;
+    TimeTicks at = 0;
     std::shared_ptr<Tween> tween;
     std::function<void()> callback;
     bool done = false;
   };
   bool canAdd(const std::shared_ptr<Tween>& tween) const;
-  void place(double at, std::shared_ptr<Tween> tween, std::function<void()> callback);
+  void place(TimeTicks at, std::shared_ptr<Tween> tween, std::function<void()> callback);
 
   std::vector<Item> items_;  // in time order; equal times in the order added
-  double lastStart_ = 0;
+  TimeTicks lastStart_ = 0;
 };
 
 }  // namespace engine

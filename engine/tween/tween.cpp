@@ -7,11 +7,6 @@
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
-// Fixed frame steps add up with rounding errors; a tween this close to a boundary has reached it.
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
-
 void Tween::setTarget(const Lifetime* target) {
   targetKey_ = target;
   targetToken_ = target ? target->lifeToken() : nullptr;
@@ -32,11 +27,11 @@ bool Tween::invoke(const std::function<void()>& callback, const char* what) {
   }
 }
 
-void Tween::seek(double position) {
+void Tween::seek(TimeTicks position) {
   if (status_->state != State::Active) return;
-  position_ = std::max(position_, position);
+  positionTicks_ = std::max(positionTicks_, position);
   if (!status_->started) {
-    if (position_ + kTimeEpsilon < delay_) return;
+    if (positionTicks_ < delayTicks_) return;
     status_->started = true;
     try {
       startup();
@@ -48,11 +43,11 @@ void Tween::seek(double position) {
     if (!invoke(onStart, "start callback")) status_->state = State::Killed;
     if (status_->state != State::Active) return;
   }
-  double local = position_ - delay_;
-  bool atEnd = local + kTimeEpsilon >= duration_;
+  const TimeTicks local = positionTicks_ - delayTicks_;
+  const bool atEnd = local >= durationTicks_;
   bool rendered = false;
   try {
-    rendered = render(std::clamp(local, 0.0, duration_), atEnd);
+    rendered = render(std::clamp<TimeTicks>(local, 0, durationTicks_), atEnd);
   } catch (...) {
     logCurrentException("tween value");
   }
@@ -66,7 +61,7 @@ void Tween::seek(double position) {
 
 void Tween::complete() {
   if (status_->state != State::Active) return;
-  seek(std::max(position_, delay_ + duration_));
+  seek(std::max(positionTicks_, delayTicks_ + durationTicks_));
 }
 
 }  // namespace engine

@@ -8,11 +8,13 @@
 // reaching it from inside that callback finds it finished and does nothing.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "engine/core/handle.h"
+#include "engine/core/time.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/tween_id.h"
 
@@ -32,7 +34,7 @@ class Tween {
  public:
   using State = TweenState;
 
-  explicit Tween(double duration) : duration_(duration < 0 ? 0 : duration) {}
+  explicit Tween(double duration) : durationTicks_(std::max<TimeTicks>(0, toTimeTicks(duration))) {}
   virtual ~Tween() = default;
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
@@ -43,10 +45,14 @@ class Tween {
   bool hasStarted() const { return status_->started; }
   const std::shared_ptr<const TweenStatus> status() const { return status_; }
   bool isNested() const { return nested_; }
-  double duration() const { return duration_; }
-  double delay() const { return delay_; }
+  double duration() const { return toSeconds(durationTicks_); }
+  double delay() const { return toSeconds(delayTicks_); }
   // Seconds since the tween began, its delay included.
-  double position() const { return position_; }
+  double position() const { return toSeconds(positionTicks_); }
+  // The same on the tick clock the frames advance it by.
+  TimeTicks durationTicks() const { return durationTicks_; }
+  TimeTicks delayTicks() const { return delayTicks_; }
+  TimeTicks positionTicks() const { return positionTicks_; }
 
   Ease ease = kDefaultEase;
   TweenId id;
@@ -55,13 +61,13 @@ class Tween {
   std::function<void()> onUpdate;
   std::function<void()> onComplete;
 
-  void setDelay(double seconds) { delay_ = seconds < 0 ? 0 : seconds; }
+  void setDelay(double seconds) { delayTicks_ = std::max<TimeTicks>(0, toTimeTicks(seconds)); }
   // The target the tween dies with, and is killed by; null for none.
   void setTarget(const Lifetime* target);
   const void* targetKey() const { return targetKey_; }
 
-  // Moves to `position` seconds after the tween began (forwards only) and writes the value there.
-  void seek(double position);
+  // Moves to `position` ticks after the tween began (forwards only) and writes the value there.
+  void seek(TimeTicks position);
   // Jumps to the end: the start callback (if it has not run), the end value, update and completion.
   void complete();
   // Drops the tween where it is; nothing more runs.
@@ -77,20 +83,24 @@ class Tween {
  protected:
   // Reads the start values; runs once, when the delay has passed.
   virtual void startup() {}
-  // Writes the value `local` seconds after the delay (local is within 0..duration); atEnd asks for the
-  // exact end. Returns false when a callback it ran failed.
-  virtual bool render(double local, bool atEnd) = 0;
+  // Writes the value `local` ticks after the delay (local is within 0..durationTicks); atEnd asks for
+  // the exact end. Returns false when a callback it ran failed.
+  virtual bool render(TimeTicks local, bool atEnd) = 0;
+  // How far `local` is through the duration, 0..1 (1 for a tween without duration).
+  float progress(TimeTicks local) const {
+    return durationTicks_ > 0 ? float(double(local) / double(durationTicks_)) : 1.f;
+  }
   // Runs a callback, reporting an exception instead of letting it through; false when it threw.
   static bool invoke(const std::function<void()>& callback, const char* what);
 
-  double duration_;
+  TimeTicks durationTicks_;
 
  private:
   friend class TweenService;
   friend class Sequence;
 
-  double delay_ = 0;
-  double position_ = 0;
+  TimeTicks delayTicks_ = 0;
+  TimeTicks positionTicks_ = 0;
   const void* targetKey_ = nullptr;
   std::shared_ptr<LifeToken> targetToken_;
   uint64_t firstFrame_ = 0;  // the first frame in which the service advances it

@@ -12,7 +12,7 @@ namespace engine {
 
 TweenService::TweenService(Application& app) : app_(app) {
   app.addPhaseHook(FramePhase::Tweens,
-                   [this] { advance(app_.time().deltaTime, app_.time().unscaledDeltaTime); });
+                   [this] { advance(app_.time().deltaTicks, app_.time().unscaledDeltaTicks); });
 }
 
 TweenService& TweenService::current() { return app().service<TweenService>(); }
@@ -31,7 +31,7 @@ SequenceHandle TweenService::sequence() {
   return SequenceHandle(sequence);
 }
 
-void TweenService::advance(double scaledDelta, double unscaledDelta) {
+void TweenService::advance(TimeTicks scaledDelta, TimeTicks unscaledDelta) {
   const uint64_t frame = app_.time().frameCount;
   advancing_ = true;
   // Tweens made during this loop land behind `count` and wait for the next frame anyway.
@@ -46,9 +46,9 @@ void TweenService::advance(double scaledDelta, double unscaledDelta) {
     }
     // A tween whose time stands still (scaled, at time scale 0) gets no step at all: no start, no
     // value and no update callback, as if the frame had not happened for it.
-    double delta = tween->unscaledTime ? unscaledDelta : scaledDelta;
+    const TimeTicks delta = tween->unscaledTime ? unscaledDelta : scaledDelta;
     if (delta <= 0) continue;
-    tween->seek(tween->position_ + delta);
+    tween->seek(tween->positionTicks_ + delta);
   }
   advancing_ = false;
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->isActive() || t->nested_; });

@@ -43,7 +43,7 @@ class TweenService : public Service {
   size_t activeCount() const;
 
   // One step of every tween; the frame calls this with its deltas.
-  void advance(double scaledDelta, double unscaledDelta);
+  void advance(TimeTicks scaledDelta, TimeTicks unscaledDelta);
 
  private:
   template <class Match>

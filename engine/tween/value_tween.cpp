@@ -20,13 +20,12 @@ void EulerTween::startup() {
            from_.z + shortTurn(from_.z, to_.z)};
 }
 
-bool EulerTween::render(double local, bool atEnd) {
+bool EulerTween::render(TimeTicks local, bool atEnd) {
   if (atEnd) {
     setter_(to_);
     return true;
   }
-  float t = duration_ > 0 ? float(local / duration_) : 1.f;
-  setter_(interpolate(from_, path_, evaluateEase(ease, t)));
+  setter_(interpolate(from_, path_, evaluateEase(ease, progress(local))));
   return true;
 }
 

@@ -39,13 +39,12 @@ class ValueTween : public Tween {
   void startup() override {
     if (!hasFrom_ && getter_) from_ = getter_();
   }
-  bool render(double local, bool atEnd) override {
+  bool render(TimeTicks local, bool atEnd) override {
     if (atEnd) {
       setter_(to_);
       return true;
     }
-    float t = duration_ > 0 ? float(local / duration_) : 1.f;
-    setter_(interpolate(from_, to_, evaluateEase(ease, t)));
+    setter_(interpolate(from_, to_, evaluateEase(ease, progress(local))));
     return true;
   }
 
@@ -63,7 +62,7 @@ class EulerTween : public ValueTween<Vec3> {
 
  protected:
   void startup() override;
-  bool render(double local, bool atEnd) override;
+  bool render(TimeTicks local, bool atEnd) override;
 
  private:
   Vec3 path_{};  // the end reached by the short way from the start

@@ -10,6 +10,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_factory.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/timed_wait_table.h"
 
 namespace {
 
@@ -239,5 +240,55 @@ TEST_F(Tweens, KillAllAndHandlesOfGoneTweens) {
   none.setEase(Ease::Linear).kill(true);  // a handle to nothing does nothing
   EXPECT_FALSE(none.isActive());
 }
+
+// Tweens of a whole number of frames end on that frame at every time scale: a plain tween, a tween that
+// is all delay, and a sequence's interval, each on scaled and on unscaled time.
+class TweenExactFrames : public testing_support::AppFixture,
+                         public testing::WithParamInterface<testing_support::TimedWait> {
+ protected:
+  // The frame (counted from the tween's making) in which each of the tweens made by `make` completed.
+  template <class Make>
+  std::vector<int> completionFrames(Make make) {
+    Step(7);  // away from zero, where a sum of steps in seconds drifts
+    Time::setTimeScale(GetParam().timeScale);
+    std::vector<int> frames(2, -1);
+    for (bool unscaled : {false, true})
+      make(unscaled, [&frames, unscaled, start = Time::frameCount()] {
+        frames[unscaled] = int(Time::frameCount() - start);
+      });
+    Step(400);
+    return frames;
+  }
+  std::vector<int> expected() const { return {GetParam().scaledFrames, GetParam().realFrames}; }
+};
+
+TEST_P(TweenExactFrames, ATweenEndsOnItsFrame) {
+  const double seconds = GetParam().seconds;
+  EXPECT_EQ(completionFrames([&](bool unscaled, std::function<void()> done) {
+              tweenNumber(0, 1, seconds, nullptr).setUnscaledTime(unscaled).onComplete(std::move(done));
+            }),
+            expected());
+}
+
+TEST_P(TweenExactFrames, ADelayEndsOnItsFrame) {
+  const double seconds = GetParam().seconds;
+  EXPECT_EQ(
+      completionFrames([&](bool unscaled, std::function<void()> done) {
+        tweenNumber(0, 1, 0, nullptr).setDelay(seconds).setUnscaledTime(unscaled).onComplete(std::move(done));
+      }),
+      expected());
+}
+
+TEST_P(TweenExactFrames, ASequenceIntervalEndsOnItsFrame) {
+  const double seconds = GetParam().seconds;
+  EXPECT_EQ(completionFrames([&](bool unscaled, std::function<void()> done) {
+              auto sequence = tweens().sequence();
+              sequence.appendInterval(seconds).appendCallback(std::move(done)).setUnscaledTime(unscaled);
+            }),
+            expected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TweenExactFrames, testing_support::timedWaitTable(),
+                         testing_support::timedWaitName);
 
 }  // namespace
