@@ -1,69 +1,46 @@
-// The key-value save library in an SQLite database of the data directory.
+// The key-value save library on the shared key-value table, in save.sqlite.
 #include "engine/storage/save_library.h"
 
 namespace engine {
 namespace {
-SqliteDatabase& withEntriesTable(SqliteDatabase& db) {
-  db.execute(
-      "CREATE TABLE IF NOT EXISTS entries ("
-      "key TEXT PRIMARY KEY NOT NULL, "
-      "type TEXT NOT NULL, "
-      "value TEXT NOT NULL)");
-  return db;
+
+// Values are JSON texts; an entry written as another kind (by hand, or by an old tool) reads as its text.
+std::string textOf(const KeyValueStore::Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* number = std::get_if<int64_t>(&value)) return std::to_string(*number);
+  if (const auto* real = std::get_if<double>(&value)) return nlohmann::json(*real).dump();
+  return "null";
 }
+
 }  // namespace
 
 SaveLibrary::SaveLibrary(Application& app)
-    : db_(app.dataDirectory() / "save.sqlite"),
-      get_(withEntriesTable(db_).prepare("SELECT type, value FROM entries WHERE key = ?1")),
-      set_(db_.prepare("INSERT OR REPLACE INTO entries (key, type, value) VALUES (?1, ?2, ?3)")),
-      has_(db_.prepare("SELECT 1 FROM entries WHERE key = ?1")),
-      delete_(db_.prepare("DELETE FROM entries WHERE key = ?1")),
-      deleteAll_(db_.prepare("DELETE FROM entries")) {}
+    : store_(app, {"save.sqlite", "entries",
+                   "CREATE TABLE IF NOT EXISTS entries ("
+                   "key TEXT PRIMARY KEY NOT NULL, "
+                   "type TEXT NOT NULL, "
+                   "value TEXT NOT NULL)"}) {}
 
-bool SaveLibrary::keyExists(const std::string& key) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse has(has_);
-  has->bind(1, key);
-  return has->step();
-}
+bool SaveLibrary::keyExists(const std::string& key) { return store_.has(key); }
 
-void SaveLibrary::deleteKey(const std::string& key) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse remove(delete_);
-  remove->bind(1, key);
-  remove->step();
-}
+void SaveLibrary::deleteKey(const std::string& key) { store_.remove(key); }
 
-void SaveLibrary::deleteAll() {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse remove(deleteAll_);
-  remove->step();
-}
+void SaveLibrary::deleteAll() { store_.removeAll(); }
 
 std::optional<std::string> SaveLibrary::loadRaw(const std::string& key) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse get(get_);
-  get->bind(1, key);
-  if (!get->step()) return std::nullopt;
-  return get->columnText(1);
+  std::optional<KeyValueStore::Entry> entry = store_.get(key);
+  if (!entry) return std::nullopt;
+  return textOf(entry->value);
 }
 
 void SaveLibrary::saveRaw(const std::string& key, const std::string& typeTag, const std::string& text) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse set(set_);
-  set->bind(1, key);
-  set->bind(2, std::string_view(typeTag));
-  set->bind(3, std::string_view(text));
-  set->step();
+  store_.set(key, typeTag, text);
 }
 
 SaveLibrary::Entry SaveLibrary::loadEntry(const std::string& key) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse get(get_);
-  get->bind(1, key);
-  if (!get->step()) throw std::runtime_error("SaveLibrary: key \"" + key + "\" not found");
-  return Entry{get->columnText(0), get->columnText(1)};
+  std::optional<KeyValueStore::Entry> entry = store_.get(key);
+  if (!entry) throw std::runtime_error("SaveLibrary: key \"" + key + "\" not found");
+  return Entry{entry->type, textOf(entry->value)};
 }
 
 }  // namespace engine

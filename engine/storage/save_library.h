@@ -8,6 +8,9 @@
 // the new value. The raw operations hand out and take the stored text as it is, so a caller can keep an
 // unreadable value under another key before replacing it.
 //
+// Failures of the store itself are StoreErrors (a StoreUnavailable while the file cannot be opened; see
+// KeyValueStore), so a caller can tell "the store cannot be read" from "this value cannot be read".
+//
 // Meant for the main thread like the rest of the engine, but safe to call from a worker.
 #pragma once
 
@@ -18,18 +21,19 @@
 #include <string>
 
 #include "engine/core/application.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/storage/save_type_name.h"
-#include "engine/storage/sqlite_database.h"
 
 namespace engine {
 
 class SaveLibrary : public Service {
  public:
-  // Opens (or creates) save.sqlite in the application's data directory.
+  // Opens (or creates) save.sqlite in the application's data directory; never raises (see
+  // KeyValueStore for a file that cannot be opened).
   explicit SaveLibrary(Application& app);
 
   // Stores value under key, replacing what was there; throws std::runtime_error when the value has no
-  // JSON form (a text that is not UTF-8) or the database fails.
+  // JSON form (a text that is not UTF-8), StoreError when the store fails.
   template <class T>
   void save(const std::string& key, const T& value) {
     std::string text;
@@ -70,6 +74,10 @@ class SaveLibrary : public Service {
   // Stores text as it is under key with the given type tag, replacing what was there.
   void saveRaw(const std::string& key, const std::string& typeTag, const std::string& text);
 
+  // False while save.sqlite cannot be opened (tries again first when the last try is a second old).
+  bool available() { return store_.available(); }
+  const std::filesystem::path& path() const { return store_.path(); }
+
  private:
   struct Entry {
     std::string typeTag;
@@ -78,12 +86,7 @@ class SaveLibrary : public Service {
   // The entry under key; throws std::runtime_error when the key is missing.
   Entry loadEntry(const std::string& key);
 
-  SqliteDatabase db_;
-  SqliteStatement get_;
-  SqliteStatement set_;
-  SqliteStatement has_;
-  SqliteStatement delete_;
-  SqliteStatement deleteAll_;
+  KeyValueStore store_;
 };
 
 }  // namespace engine

@@ -3,8 +3,6 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
-
 namespace engine {
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string context, const char* sql)
@@ -42,6 +40,21 @@ void SqliteStatement::reset() {
   sqlite3_clear_bindings(statement_);
 }
 
+SqliteColumnKind SqliteStatement::columnKind(int column) const {
+  switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER:
+      return SqliteColumnKind::Integer;
+    case SQLITE_FLOAT:
+      return SqliteColumnKind::Real;
+    case SQLITE_TEXT:
+      return SqliteColumnKind::Text;
+    case SQLITE_BLOB:
+      return SqliteColumnKind::Blob;
+    default:
+      return SqliteColumnKind::Null;
+  }
+}
+
 bool SqliteStatement::columnIsNull(int column) const {
   return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
@@ -59,7 +72,7 @@ std::string SqliteStatement::columnText(int column) const {
 
 void SqliteStatement::check(int code) const {
   if (code == SQLITE_OK) return;
-  throw std::runtime_error(context_ + ": " + sqlite3_errstr(code) + " (" + sqlite3_errmsg(db_) + ")");
+  throw SqliteError(code & 0xFF, context_ + ": " + sqlite3_errstr(code) + " (" + sqlite3_errmsg(db_) + ")");
 }
 
 }  // namespace engine

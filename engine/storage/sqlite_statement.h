@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,23 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// A failure reported by SQLite; code() is its primary result code (SQLITE_BUSY, SQLITE_CORRUPT, ...), so
+// a store can tell a locked or unreachable file from a damaged one.
+class SqliteError : public std::runtime_error {
+ public:
+  SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// What a result column holds.
+enum class SqliteColumnKind { Null, Integer, Real, Text, Blob };
+
 class SqliteStatement {
  public:
-  // Prepares sql on db; throws std::runtime_error (prefixed with `context`) when it does not compile.
+  // Prepares sql on db; throws SqliteError (prefixed with `context`) when it does not compile.
   SqliteStatement(sqlite3* db, std::string context, const char* sql);
   ~SqliteStatement();
   SqliteStatement(const SqliteStatement&) = delete;
@@ -24,12 +39,13 @@ class SqliteStatement {
   void bind(int index, std::string_view text);
   void bindNull(int index);
 
-  // Runs one step: true when a row is ready, false when the statement has finished; throws on failure.
+  // Runs one step: true when a row is ready, false when the statement has finished; throws SqliteError.
   bool step();
   // Makes the statement ready to run again and drops its bindings. A finished read must be reset so
   // that it does not keep its snapshot of the database open.
   void reset();
 
+  SqliteColumnKind columnKind(int column) const;
   bool columnIsNull(int column) const;
   int64_t columnInt(int column) const;
   double columnDouble(int column) const;

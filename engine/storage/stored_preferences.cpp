@@ -1,8 +1,10 @@
-// Stored preferences in an SQLite database of the data directory.
+// Stored preferences on the shared key-value table, in preferences.sqlite.
 #include "engine/storage/stored_preferences.h"
 
 #include <cmath>
 #include <limits>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -10,100 +12,89 @@ namespace {
 constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
 constexpr const char* kString = "string";
-
-SqliteDatabase& withPreferencesTable(SqliteDatabase& db) {
-  db.execute(
-      "CREATE TABLE IF NOT EXISTS preferences ("
-      "key TEXT PRIMARY KEY NOT NULL, "
-      "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), "
-      "value)");
-  return db;
-}
 }  // namespace
 
 StoredPreferences::StoredPreferences(Application& app)
-    : db_(app.dataDirectory() / "preferences.sqlite"),
-      get_(withPreferencesTable(db_).prepare("SELECT type, value FROM preferences WHERE key = ?1")),
-      set_(db_.prepare("INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)")),
-      has_(db_.prepare("SELECT 1 FROM preferences WHERE key = ?1")),
-      delete_(db_.prepare("DELETE FROM preferences WHERE key = ?1")),
-      deleteAll_(db_.prepare("DELETE FROM preferences")) {}
+    : store_(app, {"preferences.sqlite", "preferences",
+                   "CREATE TABLE IF NOT EXISTS preferences ("
+                   "key TEXT PRIMARY KEY NOT NULL, "
+                   "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), "
+                   "value)"}) {}
+
+template <class Use>
+bool StoredPreferences::attempt(const std::string& what, Use&& use) {
+  try {
+    use();
+    failing_.store(false);
+    return true;
+  } catch (const StoreUnavailable&) {
+    // The store reported why when it met it.
+  } catch (const std::exception& error) {
+    if (!failing_.exchange(true)) {
+      logError("Storage: stored preferences: " + what + " failed (" + error.what() +
+               "); defaults are used and nothing is kept until the preferences work again");
+    }
+  }
+  return false;
+}
+
+std::optional<KeyValueStore::Value> StoredPreferences::read(const std::string& key, const char* type) {
+  std::optional<KeyValueStore::Entry> entry;
+  if (!attempt("reading \"" + key + "\"", [&] { entry = store_.get(key); })) return std::nullopt;
+  if (!entry || entry->type != type) return std::nullopt;
+  return entry->value;
+}
+
+void StoredPreferences::write(const std::string& key, const char* type, const KeyValueStore::Value& value) {
+  attempt("setting \"" + key + "\"", [&] { store_.set(key, type, value); });
+}
 
 int StoredPreferences::getInt(const std::string& key, int defaultValue) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse get(get_);
-  get->bind(1, key);
-  if (!get->step() || get->columnText(0) != kInt) return defaultValue;
-  return int(get->columnInt(1));
+  std::optional<KeyValueStore::Value> value = read(key, kInt);
+  const auto* number = value ? std::get_if<int64_t>(&*value) : nullptr;
+  if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+    return defaultValue;
+  return int(*number);
 }
 
 float StoredPreferences::getFloat(const std::string& key, float defaultValue) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse get(get_);
-  get->bind(1, key);
-  if (!get->step() || get->columnText(0) != kFloat) return defaultValue;
+  std::optional<KeyValueStore::Value> value = read(key, kFloat);
+  if (!value) return defaultValue;
   // SQLite keeps a NaN as NULL; a float row with NULL is the NaN that was set.
-  if (get->columnIsNull(1)) return std::numeric_limits<float>::quiet_NaN();
-  return float(get->columnDouble(1));
+  if (std::holds_alternative<std::monostate>(*value)) return std::numeric_limits<float>::quiet_NaN();
+  if (const auto* real = std::get_if<double>(&*value)) return float(*real);
+  if (const auto* number = std::get_if<int64_t>(&*value)) return float(*number);
+  return defaultValue;
 }
 
 std::string StoredPreferences::getString(const std::string& key, const std::string& defaultValue) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse get(get_);
-  get->bind(1, key);
-  if (!get->step() || get->columnText(0) != kString) return defaultValue;
-  return get->columnText(1);
+  std::optional<KeyValueStore::Value> value = read(key, kString);
+  const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+  return text ? *text : defaultValue;
 }
 
-void StoredPreferences::setInt(const std::string& key, int value) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse set(set_);
-  set->bind(1, key);
-  set->bind(2, std::string_view(kInt));
-  set->bind(3, int64_t(value));
-  set->step();
-}
+void StoredPreferences::setInt(const std::string& key, int value) { write(key, kInt, int64_t(value)); }
 
 void StoredPreferences::setFloat(const std::string& key, float value) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse set(set_);
-  set->bind(1, key);
-  set->bind(2, std::string_view(kFloat));
-  if (std::isnan(value)) {
-    set->bindNull(3);
-  } else {
-    set->bind(3, double(value));
-  }
-  set->step();
+  write(key, kFloat, std::isnan(value) ? KeyValueStore::Value{} : KeyValueStore::Value{double(value)});
 }
 
 void StoredPreferences::setString(const std::string& key, const std::string& value) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse set(set_);
-  set->bind(1, key);
-  set->bind(2, std::string_view(kString));
-  set->bind(3, std::string_view(value));
-  set->step();
+  write(key, kString, value);
 }
 
 bool StoredPreferences::hasKey(const std::string& key) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse has(has_);
-  has->bind(1, key);
-  return has->step();
+  bool found = false;
+  attempt("reading \"" + key + "\"", [&] { found = store_.has(key); });
+  return found;
 }
 
 void StoredPreferences::deleteKey(const std::string& key) {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse remove(delete_);
-  remove->bind(1, key);
-  remove->step();
+  attempt("deleting \"" + key + "\"", [&] { store_.remove(key); });
 }
 
 void StoredPreferences::deleteAll() {
-  std::lock_guard lock(db_.mutex());
-  SqliteStatementUse remove(deleteAll_);
-  remove->step();
+  attempt("deleting every key", [&] { store_.removeAll(); });
 }
 
 }  // namespace engine

@@ -5,16 +5,21 @@
 // old value and its type; reading a key as a type other than the one it holds gives the caller's
 // default, as reading an absent key does (item ids and "DebugModeIsOn" share the key space, so a
 // mismatch is an expected case, not a failure). Each set or delete is one transaction: a crash or kill at
-// any moment leaves the old or the new value. Failures of the database itself (a full disk, an
-// unreadable file) throw std::runtime_error.
+// any moment leaves the old or the new value.
+//
+// Nothing here raises. While the file cannot be opened (see KeyValueStore, which reports it once) reads
+// give the defaults and sets are not kept; a failure of an open database is logged as one error, and
+// again only after a use has succeeded since.
 //
 // Meant for the main thread like the rest of the engine, but safe to call from a worker.
 #pragma once
 
+#include <atomic>
+#include <optional>
 #include <string>
 
 #include "engine/core/application.h"
-#include "engine/storage/sqlite_database.h"
+#include "engine/storage/key_value_store.h"
 
 namespace engine {
 
@@ -40,13 +45,19 @@ class StoredPreferences : public Service {
   // Every set is on disk when it returns, so there is nothing left to flush; kept for callers that ask.
   void save() {}
 
+  // False while preferences.sqlite cannot be opened.
+  bool available() { return store_.available(); }
+
  private:
-  SqliteDatabase db_;
-  SqliteStatement get_;
-  SqliteStatement set_;
-  SqliteStatement has_;
-  SqliteStatement delete_;
-  SqliteStatement deleteAll_;
+  // The entry under key when it holds the type; none when it is absent, of another type, or unreadable.
+  std::optional<KeyValueStore::Value> read(const std::string& key, const char* type);
+  void write(const std::string& key, const char* type, const KeyValueStore::Value& value);
+  // Runs one use of the store; a failure is logged (once per run of failures) and gives false.
+  template <class Use>
+  bool attempt(const std::string& what, Use&& use);
+
+  KeyValueStore store_;
+  std::atomic<bool> failing_{false};
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 // Class-wide access to the player record (loaded or created on first use, saved whole under
 // ScStatic::PLAYERDATA), scene loading by name, and canvas measuring.
 //
-// A stored value that does not read as a player record is logged as an error, kept as it was under
-// "Zem_Data.unreadable", and replaced by a fresh record, saved at once, so the game always has a
-// usable record.
+// A stored value that does not read as a player record is kept as it was under "Zem_Data.unreadable"
+// (written before anything replaces it), logged as an error, and replaced by a fresh record, saved at
+// once, so the game always has a usable record. When the save library itself cannot be read (its file
+// locked, not permitted, in a folder that cannot be used), or the unreadable value cannot be kept
+// aside, the run plays on a fresh record in memory and saves nothing, so what is stored is never
+// overwritten unread; that is logged once.
 #pragma once
 
 #include <optional>
@@ -33,8 +36,11 @@ class HelperManager {
   static gunsim::DataPlayer& DataPlayer();
   // Replaces the cached record without saving it.
   static void SetDataPlayer(gunsim::DataPlayer record);
-  // Writes the whole record (taking it through DataPlayer(), which may create it first).
+  // Writes the whole record (taking it through DataPlayer(), which may create it first). A failed save
+  // is logged (once until a save succeeds) and the record stays in memory for the next one.
   static void Save();
+  // False when this run plays on a record in memory that is never saved.
+  static bool SavesToStore();
 
   // Loads the scene by name; it replaces the current one at the end of the frame.
   static void OnLoadScene(const std::string& scene, LoadSceneMode mode = LoadSceneMode::Single);
@@ -56,7 +62,7 @@ class HelperManager {
                                  bool horizontalView, bool immediately, float duration);
 
  private:
-  static std::optional<gunsim::DataPlayer>& Cached();
+  // The stored record; none when there is none or it cannot be read (and then kept aside or left alone).
   static std::optional<gunsim::DataPlayer> ReadStored();
   static void KeepUnreadable(const std::string& reason);
 };

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_library.h"
+#include "engine/storage/storage_access.h"
 #include "engine/storage/stored_preferences.h"
 #include "framework/storage/data_manager_base.h"
 #include "framework/storage/file_data.h"
@@ -249,6 +250,16 @@ TEST_F(DataManagerBaseTest, ResetDeletesEveryPreferenceAndTheFile) {
   manager->Reset();
   EXPECT_FALSE(std::filesystem::exists(file("com.test.range")));
   EXPECT_FALSE(preferences.hasKey("DebugModeIsOn"));
+}
+
+TEST_F(DataManagerBaseTest, ResetDeletesTheFileEvenWhenThePreferencesCannotBeOpened) {
+  auto* manager = engine::createObject("Data")->addComponent<ProgressManager>();
+  manager->SaveProgress(Progress{1, "x", {}});
+  engine::restrictStorageAccess(dataDir() / "preferences.sqlite", engine::StorageAccess::None);
+  manager->Reset();
+  EXPECT_FALSE(std::filesystem::exists(file("com.test.range")));
+  EXPECT_EQ(exceptionReports(), 0);
+  EXPECT_EQ(log().countLevel(engine::LogLevel::Error), 1);  // the preferences' own report
 }
 
 TEST_F(DataManagerBaseTest, ResetLeavesTheSaveLibraryAlone) {

@@ -1,0 +1,271 @@
+// The key-value table shared by the engine's stores: opening, telling a locked or unreachable file from a
+// damaged one, moving damaged files aside, and the five statements.
+#include "engine/storage/key_value_store.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/log.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/sqlite_database.h"
+#include "engine/storage/storage_access.h"
+
+namespace engine {
+namespace {
+
+// How long a statement waits for another connection's lock. The stores are the game's own; another
+// program holding one for longer is a failure to report, not a reason to freeze the game.
+constexpr int kBusyWaitMs = 200;
+// Tries to open an unavailable file again are at least this far apart, and do not wait for locks.
+constexpr double kRetrySeconds = 1.0;
+
+// Failures that say the file's content is not a store, as against failures to reach it.
+bool isDamage(int code) {
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT || code == SQLITE_ERROR;
+}
+
+std::string describe(const SqliteError& error) {
+  if (error.code() == SQLITE_BUSY || error.code() == SQLITE_LOCKED) return "it is locked by another program";
+  return error.what();
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& path, const std::string& suffix) {
+  return std::filesystem::path(path.string() + suffix);
+}
+
+bool isEmptyFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0 &&
+         !error;
+}
+
+}  // namespace
+
+struct KeyValueStore::Connection {
+  Connection(const std::filesystem::path& file, const Table& table, int busyWaitMs)
+      : db(file, restrictedFileLayer(), busyWaitMs),
+        verified(verify(db, table)),
+        get(db.prepare(("SELECT type, value FROM " + table.name + " WHERE key = ?1").c_str())),
+        set(db.prepare(
+            ("INSERT OR REPLACE INTO " + table.name + " (key, type, value) VALUES (?1, ?2, ?3)").c_str())),
+        has(db.prepare(("SELECT 1 FROM " + table.name + " WHERE key = ?1").c_str())),
+        remove(db.prepare(("DELETE FROM " + table.name + " WHERE key = ?1").c_str())),
+        removeAll(db.prepare(("DELETE FROM " + table.name).c_str())) {}
+
+  // Checks the file's structure and makes the table; throws SqliteError for a damaged or read-only file.
+  static bool verify(SqliteDatabase& db, const Table& table) {
+    const std::string check = db.quickCheck();
+    if (check != "ok") throw SqliteError(SQLITE_CORRUPT, db.name() + ": " + check);
+    db.execute(table.createTable.c_str());
+    if (db.readOnly()) throw SqliteError(SQLITE_READONLY, db.name() + ": it can only be read, not written");
+    return true;
+  }
+
+  SqliteDatabase db;
+  bool verified;  // the checks run before any statement is prepared
+  SqliteStatement get;
+  SqliteStatement set;
+  SqliteStatement has;
+  SqliteStatement remove;
+  SqliteStatement removeAll;
+};
+
+KeyValueStore::KeyValueStore(Application& app, Table table)
+    : app_(app),
+      folder_(app.service<DataFolder>()),
+      table_(std::move(table)),
+      path_(folder_.path() / table_.fileName) {
+  std::lock_guard lock(mutex_);
+  open(kBusyWaitMs);
+}
+
+KeyValueStore::~KeyValueStore() = default;
+
+bool KeyValueStore::available() {
+  std::lock_guard lock(mutex_);
+  return openIfDue();
+}
+
+bool KeyValueStore::openIfDue() {
+  if (connection_) return true;
+  if (app_.realClock().seconds() - lastTry_ < kRetrySeconds) return false;
+  return open(0);
+}
+
+std::string KeyValueStore::problem() {
+  std::lock_guard lock(mutex_);
+  return problem_;
+}
+
+bool KeyValueStore::open(int busyWaitMs) {
+  lastTry_ = app_.realClock().seconds();
+  const bool wasUnavailable = !problem_.empty();
+  if (!openOnce(busyWaitMs, true)) return false;
+  connection_->db.setBusyWait(kBusyWaitMs);
+  if (wasUnavailable) logInfo("Storage: " + path_.string() + " can be used again");
+  problem_.clear();
+  reported_ = false;
+  return true;
+}
+
+bool KeyValueStore::openOnce(int busyWaitMs, bool mayMoveAside) {
+  const bool firstTry = problem_.empty();
+  if (std::string folder = folder_.problem(!firstTry); !folder.empty()) {
+    // The folder's own report says it all.
+    becomeUnavailable("the data folder cannot be used: " + folder, false);
+    return false;
+  }
+  std::string damage;
+  if (isEmptyFile(path_)) {
+    damage = "it is empty (0 bytes)";
+  } else {
+    try {
+      connection_ = std::make_unique<Connection>(path_, table_, busyWaitMs);
+      return true;
+    } catch (const SqliteError& error) {
+      if (!isDamage(error.code())) {
+        becomeUnavailable(describe(error), true);
+        return false;
+      }
+      damage = error.what();
+    }
+  }
+  if (!mayMoveAside) {
+    becomeUnavailable("it is damaged (" + damage + ") and so is the new one made in its place", true);
+    return false;
+  }
+  std::string failure;
+  std::optional<std::filesystem::path> aside = moveAside(failure);
+  if (!aside) {
+    becomeUnavailable("it is damaged (" + damage + ") and cannot be moved aside: " + failure, true);
+    return false;
+  }
+  logError("Storage: " + path_.string() + " is damaged (" + damage + "); it is kept as " + aside->string() +
+           " and a new, empty one is started");
+  return openOnce(busyWaitMs, false);
+}
+
+std::optional<std::filesystem::path> KeyValueStore::moveAside(std::string& failure) {
+  std::filesystem::path aside = withSuffix(path_, ".damaged");
+  std::error_code error;
+  for (int n = 2;
+       std::filesystem::exists(aside, error) || std::filesystem::exists(withSuffix(aside, "-wal"), error);
+       ++n)
+    aside = withSuffix(path_, ".damaged-" + std::to_string(n));
+  // The log first: a new, empty file beside an old log would make SQLite drop that log.
+  if (std::filesystem::exists(withSuffix(path_, "-wal"), error)) {
+    std::filesystem::rename(withSuffix(path_, "-wal"), withSuffix(aside, "-wal"), error);
+    if (error) {
+      failure = error.message();
+      return std::nullopt;
+    }
+  }
+  std::filesystem::rename(path_, aside, error);
+  if (error) {
+    failure = error.message();
+    return std::nullopt;
+  }
+  std::filesystem::remove(withSuffix(path_, "-shm"), error);
+  return aside;
+}
+
+void KeyValueStore::becomeUnavailable(const std::string& reason, bool report) {
+  connection_.reset();
+  problem_ = reason;
+  if (!report || reported_) return;
+  reported_ = true;
+  logError("Storage: " + path_.string() + " cannot be opened (" + reason +
+           "); nothing is read from it or saved to it until it can be");
+}
+
+KeyValueStore::Connection& KeyValueStore::connection() {
+  if (!openIfDue()) throw StoreUnavailable(table_.fileName + " cannot be used: " + problem_);
+  return *connection_;
+}
+
+namespace {
+// Runs a statement, turning SQLite's failure into the store's.
+template <class Run>
+auto guarded(Run&& run) {
+  try {
+    return run();
+  } catch (const SqliteError& error) {
+    throw StoreError(error.what());
+  }
+}
+}  // namespace
+
+std::optional<KeyValueStore::Entry> KeyValueStore::get(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  Connection& c = connection();
+  return guarded([&]() -> std::optional<Entry> {
+    SqliteStatementUse get(c.get);
+    get->bind(1, key);
+    if (!get->step()) return std::nullopt;
+    Entry entry{get->columnText(0), {}};
+    switch (get->columnKind(1)) {
+      case SqliteColumnKind::Integer:
+        entry.value = get->columnInt(1);
+        break;
+      case SqliteColumnKind::Real:
+        entry.value = get->columnDouble(1);
+        break;
+      case SqliteColumnKind::Text:
+      case SqliteColumnKind::Blob:
+        entry.value = get->columnText(1);
+        break;
+      case SqliteColumnKind::Null:
+        break;
+    }
+    return entry;
+  });
+}
+
+void KeyValueStore::set(const std::string& key, std::string_view type, const Value& value) {
+  std::lock_guard lock(mutex_);
+  Connection& c = connection();
+  guarded([&] {
+    SqliteStatementUse set(c.set);
+    set->bind(1, key);
+    set->bind(2, type);
+    if (const auto* number = std::get_if<int64_t>(&value))
+      set->bind(3, *number);
+    else if (const auto* real = std::get_if<double>(&value))
+      set->bind(3, *real);
+    else if (const auto* text = std::get_if<std::string>(&value))
+      set->bind(3, std::string_view(*text));
+    else
+      set->bindNull(3);
+    set->step();
+  });
+}
+
+bool KeyValueStore::has(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  Connection& c = connection();
+  return guarded([&] {
+    SqliteStatementUse has(c.has);
+    has->bind(1, key);
+    return has->step();
+  });
+}
+
+void KeyValueStore::remove(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  Connection& c = connection();
+  guarded([&] {
+    SqliteStatementUse remove(c.remove);
+    remove->bind(1, key);
+    remove->step();
+  });
+}
+
+void KeyValueStore::removeAll() {
+  std::lock_guard lock(mutex_);
+  Connection& c = connection();
+  guarded([&] {
+    SqliteStatementUse remove(c.removeAll);
+    remove->step();
+  });
+}
+
+}  // namespace engine
