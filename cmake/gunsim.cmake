@@ -23,17 +23,7 @@ if(GUNSIM_TSAN)
   target_link_options(gunsim_options INTERFACE -fsanitize=thread)
 endif()
 
-find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
-
-# gunsim_library(NAME SOURCES... [DEPS ...]): a static library whose headers are included as
-# "folder/sub/file.h" from the source root.
-function(gunsim_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC gunsim_options ${ARG_DEPS})
-endfunction()
 
 # gunsim_test(NAME SOURCES... [DEPS ...] [LABELS ...]): a GoogleTest program registered with CTest.
 function(gunsim_test name)
@@ -49,3 +39,27 @@ endfunction()
 
 # Builds every test program labelled `thread` (the thread-sanitizer run needs only these).
 add_custom_target(thread_tests)
+
+# gunsim_folder_tests(NAME DEPS...): the tests of one code folder, below the calling folder: its
+# *_test.cpp files make the program NAME_tests, its *_thread_test.cpp files NAME_thread_tests. Tests
+# whose libraries are not built stop the configure rather than go unbuilt.
+function(gunsim_folder_tests name)
+  file(GLOB_RECURSE unit_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB_RECURSE thread_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_thread_test.cpp)
+  list(REMOVE_ITEM unit_tests ${thread_tests} "")
+  if(NOT unit_tests AND NOT thread_tests)
+    return()
+  endif()
+  foreach(dep IN LISTS ARGN)
+    if(NOT TARGET ${dep})
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR} holds tests of ${dep}, which the build does not make "
+                          "(no row of cmake/layers.txt)")
+    endif()
+  endforeach()
+  if(unit_tests)
+    gunsim_test(${name}_tests SOURCES ${unit_tests} DEPS ${ARGN} test_support LABELS unit)
+  endif()
+  if(thread_tests)
+    gunsim_test(${name}_thread_tests SOURCES ${thread_tests} DEPS ${ARGN} test_support LABELS thread)
+  endif()
+endfunction()

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "shell/flow/game_flow_handle.h"
+#include "shell/constants/game_flow_state.h"
 
 namespace gunsim {
 
@@ -89,7 +89,7 @@ void AdsManager::ShowSmallBanner(AdvertisingModules m) {
   if (!isForcedAdEnabled) return;
   ModulePtr module = ActiveModule(m);
   if (!module) return;
-  if (GameFlowHandle::gameLoaded && UseSmallBanner()) {
+  if (GameFlowState::gameLoaded && UseSmallBanner()) {
     if (CheckExtraBannerCondition()) module->ShowBanner();
   } else {
     module->HideBanner();
@@ -129,7 +129,7 @@ void AdsManager::ShowMrectDefault(AdvertisingModules m, RectanglePosition showPo
   if (!isForcedAdEnabled) return;
   ModulePtr module = ActiveModule(m);
   if (!module) return;
-  if (GameFlowHandle::gameLoaded && UseMrecBanner())
+  if (GameFlowState::gameLoaded && UseMrecBanner())
     module->ShowMrecDefault(showPos, adPositionOffset);
   else
     module->HideMrecDefault();

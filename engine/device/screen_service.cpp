@@ -1,11 +1,8 @@
 // The screen stand-in: size and safe area follow the reported orientation; turns arrive frames later.
 #include "engine/device/screen_service.h"
 
-#include "engine/core/engine.h"
-
-#if ENGINE_DEVICE_WITH_CAMERA
 #include "engine/camera/screen_metrics.h"
-#endif
+#include "engine/core/engine.h"
 
 namespace engine {
 namespace {
@@ -18,12 +15,10 @@ ScreenService::ScreenService(Application& app) {
   // Turns are counted at the start of each frame, so the frame that sees the new orientation sees it
   // from its first per-frame call on.
   app.addPhaseHook(FramePhase::Input, [this] { onFrame(); });
-#if ENGINE_DEVICE_WITH_CAMERA
   app.service<ScreenMetrics>().setSource([this, alive = std::weak_ptr<int>(alive_)] {
     if (alive.expired()) return ScreenInfo{};
     return ScreenInfo{width(), height(), safeArea()};
   });
-#endif
 }
 
 ScreenService& ScreenService::current() { return app().service<ScreenService>(); }

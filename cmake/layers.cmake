@@ -1,0 +1,130 @@
+# Builds the layer table (cmake/layers.txt): one library per row made of the row's own sources, linking
+# exactly the rows and third-party targets its line names, and seeing only the headers of those rows.
+#
+# A row's headers are published as links in an include folder of its own under the build folder
+# (layers/<target>/), so a source file finds the headers of its own row and of the rows below it that
+# its row links, and nothing else: an include of a row the table does not let it reach fails to compile.
+# Tests and benchmarks see the whole source root and may link every row; for them each code folder
+# without a row of its own (engine, game, shell, ads) is also an interface target of all its rows.
+
+include(${CMAKE_CURRENT_LIST_DIR}/layers_table.cmake)
+
+set(GUNSIM_SOURCE_PATTERNS *.cpp *.h *.hpp)
+
+# The files of a row's folder that match the patterns and are not in a deeper row; paths from the
+# source root.
+function(gunsim_row_files row out)
+  set(globs "")
+  foreach(pattern IN LISTS ARGN)
+    list(APPEND globs "${CMAKE_SOURCE_DIR}/${row}/${pattern}")
+  endforeach()
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}" ${globs})
+  set(own "")
+  foreach(file IN LISTS files)
+    gunsim_row_of("${file}" owner)
+    if(owner STREQUAL row)
+      list(APPEND own "${file}")
+    endif()
+  endforeach()
+  list(SORT own)
+  set(${out} ${own} PARENT_SCOPE)
+endfunction()
+
+# Stops the configure when a source file of a code folder belongs to no row: it would be built nowhere.
+function(gunsim_check_every_file_has_a_row)
+  foreach(folder IN LISTS GUNSIM_CODE_FOLDERS)
+    set(globs "")
+    foreach(pattern IN LISTS GUNSIM_SOURCE_PATTERNS)
+      list(APPEND globs "${CMAKE_SOURCE_DIR}/${folder}/${pattern}")
+    endforeach()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}" ${globs})
+    foreach(file IN LISTS files)
+      gunsim_row_of("${file}" owner)
+      if(owner STREQUAL "")
+        get_filename_component(dir "${file}" DIRECTORY)
+        message(FATAL_ERROR "${file} belongs to no row of the layer table: add a line for ${dir} to "
+                            "cmake/layers.txt (docs/layers.md says how)")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# Publishes a row's headers in its include folder, made afresh so that a header that moved to another
+# row is no longer seen through this one.
+function(gunsim_publish_row_headers row include_dir)
+  file(REMOVE_RECURSE "${include_dir}")
+  file(MAKE_DIRECTORY "${include_dir}")
+  gunsim_row_files(${row} headers *.h *.hpp)
+  foreach(header IN LISTS headers)
+    get_filename_component(dir "${include_dir}/${header}" DIRECTORY)
+    file(MAKE_DIRECTORY "${dir}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${header}" "${include_dir}/${header}" SYMBOLIC)
+  endforeach()
+endfunction()
+
+function(gunsim_build_row row)
+  gunsim_row_target(${row} target)
+  set(where "cmake/layers.txt:${GUNSIM_ROW_LINE_${target}}")
+  set(links "")
+  foreach(use IN LISTS GUNSIM_ROW_USES_${target})
+    gunsim_row_target(${use} used)
+    list(APPEND links ${used})
+  endforeach()
+  foreach(package IN LISTS GUNSIM_ROW_PACKAGES_${target})
+    if(NOT TARGET ${package})
+      message(FATAL_ERROR "${where}: row ${row} links ${package}, which is no target; find its package in "
+                          "cmake/packages.cmake")
+    endif()
+    list(APPEND links ${package})
+  endforeach()
+
+  gunsim_row_files(${row} sources *.cpp)
+  list(TRANSFORM sources PREPEND "${CMAKE_SOURCE_DIR}/")
+  set(include_dir "${CMAKE_BINARY_DIR}/layers/${target}")
+  gunsim_publish_row_headers(${row} "${include_dir}")
+  if(target STREQUAL "gunsim")
+    add_executable(gunsim ${sources})
+    set_target_properties(gunsim PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/app")
+    target_include_directories(gunsim PRIVATE "${include_dir}")
+    target_link_libraries(gunsim PRIVATE gunsim_options ${links})
+  elseif(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${include_dir}")
+    target_link_libraries(${target} PUBLIC gunsim_options ${links})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${include_dir}")
+    target_link_libraries(${target} INTERFACE gunsim_options ${links})
+  endif()
+  # Settings of the row beyond its sources and links (compile definitions, for one).
+  if(EXISTS "${CMAKE_SOURCE_DIR}/${row}/CMakeLists.txt")
+    add_subdirectory("${CMAKE_SOURCE_DIR}/${row}" "${CMAKE_BINARY_DIR}/${row}")
+  endif()
+endfunction()
+
+# gunsim_build_layers(): every row of cmake/layers.txt, lowest first, then the folder targets.
+function(gunsim_build_layers)
+  set(table "${CMAKE_SOURCE_DIR}/cmake/layers.txt")
+  set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table}")
+  gunsim_read_layer_table("${table}" "${CMAKE_SOURCE_DIR}")
+  gunsim_check_every_file_has_a_row()
+  foreach(row IN LISTS GUNSIM_ROWS)
+    gunsim_build_row(${row})
+  endforeach()
+  foreach(folder IN LISTS GUNSIM_CODE_FOLDERS)
+    if(folder IN_LIST GUNSIM_ROWS)
+      continue()
+    endif()
+    set(members "")
+    foreach(row IN LISTS GUNSIM_ROWS)
+      if(row MATCHES "^${folder}/")
+        gunsim_row_target(${row} target)
+        list(APPEND members ${target})
+      endif()
+    endforeach()
+    if(members)
+      add_library(${folder} INTERFACE)
+      target_link_libraries(${folder} INTERFACE ${members})
+    endif()
+  endforeach()
+endfunction()
