@@ -1,8 +1,11 @@
 // Reading scenario files.
 #include "backend/scenario.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <system_error>
 
 #include "sdk/common/command.h"
 
@@ -42,11 +45,18 @@ class LineReader {
   void expectCount(size_t n, const char* usage) const {
     if (words_.size() != n) fail(std::string("usage: ") + usage);
   }
+  // A finite number: "inf" and "nan" read as numbers but mean nothing to any command.
   double number(size_t i, const char* what) const {
     if (i >= words_.size()) fail(std::string("missing ") + what);
     auto n = sdk::parseNumber(words_[i]);
-    if (!n) fail(std::string("not a number for ") + what + ": '" + words_[i] + "'");
+    if (!n || !std::isfinite(*n)) fail(std::string("not a number for ") + what + ": '" + words_[i] + "'");
     return *n;
+  }
+  // A whole number from least to most, checked before it is converted.
+  int wholeNumber(size_t i, const char* what, int least, int most, const std::string& refusal) const {
+    double n = number(i, what);
+    if (n < least || n > most || n != std::floor(n)) fail(refusal);
+    return int(n);
   }
   // A target from word i on: "X Y" or a path. Returns the index after it.
   size_t target(size_t i, ScenarioTarget& out, const char* usage) const {
@@ -54,7 +64,7 @@ class LineReader {
     auto x = sdk::parseNumber(words_[i]);
     if (x) {
       if (i + 1 >= words_.size() || !sdk::parseNumber(words_[i + 1])) fail(std::string("usage: ") + usage);
-      out.point = {float(*x), float(*sdk::parseNumber(words_[i + 1]))};
+      out.point = {float(number(i, "X")), float(number(i + 1, "Y"))};
       out.given = true;
       return i + 2;
     }
@@ -86,14 +96,15 @@ ScenarioCommand readCommand(int lineNumber, const std::string& source) {
   if (word == "frames") {
     r.expectCount(2, "frames N");
     c.op = ScenarioOp::Frames;
-    double n = r.number(1, "frames");
-    if (n < 0 || n != double(int(n))) r.fail("frames takes a whole number of at least 0");
-    c.count = int(n);
+    c.count = r.wholeNumber(
+        1, "frames", 0, std::numeric_limits<int>::max(),
+        "frames takes a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max()));
   } else if (word == "seconds") {
     r.expectCount(2, "seconds S");
     c.op = ScenarioOp::Seconds;
     c.seconds = r.number(1, "seconds");
     if (c.seconds < 0) r.fail("seconds cannot be negative");
+    if (c.seconds > kMaxRunSeconds) r.fail("seconds takes at most " + std::to_string(int(kMaxRunSeconds)));
   } else if (word == "tap" || word == "press" || word == "move") {
     c.op = word == "tap" ? ScenarioOp::Tap : word == "press" ? ScenarioOp::Press : ScenarioOp::Move;
     std::string usage = word + " PATH | " + word + " X Y";
@@ -119,9 +130,9 @@ ScenarioCommand readCommand(int lineNumber, const std::string& source) {
     c.count = 10;
     if (i < r.size()) {
       if (r.at(i) != "frames" || i + 2 != r.size()) r.fail(std::string("usage: ") + usage);
-      double n = r.number(i + 1, "frames");
-      if (n < 1 || n != double(int(n))) r.fail("a drag takes at least 1 frame");
-      c.count = int(n);
+      c.count = r.wholeNumber(
+          i + 1, "frames", 1, std::numeric_limits<int>::max(),
+          "a drag takes from 1 to " + std::to_string(std::numeric_limits<int>::max()) + " frames");
     }
   } else if (word == "key" || word == "keydown" || word == "keyup") {
     r.expectCount(2, (word + " NAME").c_str());
@@ -191,14 +202,20 @@ Scenario Scenario::parse(std::string_view text, std::string name) {
     if (line.empty()) continue;
     s.commands.push_back(readCommand(lineNumber, line));
   }
+  if (s.commands.empty()) throw ScenarioError(0, "the scenario holds no command");
   return s;
 }
 
 Scenario Scenario::load(const std::filesystem::path& file) {
+  std::error_code error;
+  // A folder opens as a stream that reads nothing, and would pass as a scenario without commands.
+  if (std::filesystem::is_directory(file, error))
+    throw ScenarioError(0, "the scenario " + file.string() + " is a folder, not a file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScenarioError(0, "cannot open the scenario " + file.string());
   std::stringstream buffer;
   buffer << in.rdbuf();
+  if (in.bad()) throw ScenarioError(0, "cannot read the scenario " + file.string());
   return parse(buffer.str(), file.string());
 }
 

@@ -15,6 +15,10 @@
 
 namespace backend {
 
+// The longest run a scenario's `seconds` (or gunsim --seconds) may ask for: about eleven days, whose
+// frames fit an int at any frame step down to a millisecond.
+inline constexpr double kMaxRunSeconds = 1e6;
+
 enum class ScenarioOp {
   Frames,
   Seconds,
@@ -80,9 +84,10 @@ struct Scenario {
   std::string name;  // shown in messages (the file name)
   std::vector<ScenarioCommand> commands;
 
-  // Throws ScenarioError naming the first line that cannot be read.
+  // Throws ScenarioError naming the first line that cannot be read, or (line 0) when no line holds
+  // a command: a scenario that does nothing is a mistake, not a pass.
   static Scenario parse(std::string_view text, std::string name = "scenario");
-  // Reads a file; throws ScenarioError (line 0) when it cannot be opened.
+  // Reads a file; throws ScenarioError (line 0) when it cannot be opened or read, or is a folder.
   static Scenario load(const std::filesystem::path& file);
 };
 

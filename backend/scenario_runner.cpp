@@ -1,7 +1,9 @@
 // Running scenario commands.
 #include "backend/scenario_runner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/camera/camera.h"
 #include "engine/core/scene_object.h"
@@ -74,9 +76,13 @@ std::string ScenarioRunner::execute(const ScenarioCommand& c) {
     case ScenarioOp::Frames:
       step(c.count);
       return {};
-    case ScenarioOp::Seconds:
-      step(int(std::ceil(c.seconds / app_.config().fixedStep - 1e-9)));
+    case ScenarioOp::Seconds: {
+      double frames = std::ceil(c.seconds / app_.config().fixedStep - 1e-9);
+      if (!(frames <= std::numeric_limits<int>::max()))
+        return "it asks for more frames than a run can count at this frame step";
+      step(int(std::max(frames, 0.0)));
       return {};
+    }
     case ScenarioOp::Tap:
     case ScenarioOp::Press:
     case ScenarioOp::Move: {

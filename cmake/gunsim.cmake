@@ -14,9 +14,12 @@ if(GUNSIM_THREAD_CHECKS)
   target_compile_definitions(gunsim_options INTERFACE GUNSIM_THREAD_CHECKS=1)
 endif()
 if(GUNSIM_SANITIZE)
-  target_compile_options(gunsim_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                  -fno-sanitize-recover=undefined)
-  target_link_options(gunsim_options INTERFACE -fsanitize=address,undefined)
+  # GCC's "undefined" leaves out float-cast-overflow: a floating-point value converted to an integer
+  # that cannot hold it must fail the run too.
+  target_compile_options(gunsim_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                                  -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(gunsim_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 if(GUNSIM_TSAN)
   target_compile_options(gunsim_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/app/png_picture.h"
@@ -138,15 +139,68 @@ TEST_F(GunsimProcess, WindowStartsUnderAVirtualDisplay) {
   EXPECT_EQ(shot.height, 1920);
 }
 
-TEST_F(GunsimProcess, HelpListsTheOptionsAndWrongArgumentsAreRefused) {
+TEST_F(GunsimProcess, HelpListsTheOptions) {
   ProgramRun help = gunsim("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* option :
-       {"--headless", "--scenario", "--screenshot", "--data-dir", "--seconds", "F1", "Escape"})
+  for (const char* option : {"--headless", "--scenario", "--screenshot", "--data-dir", "--seconds", "--scene",
+                             "--window", "F1", "Escape", "Exit status"})
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
-  EXPECT_EQ(gunsim("--frobnicate").status, 2);
-  EXPECT_EQ(gunsim("--seconds soon").status, 2);
-  EXPECT_EQ(gunsim("--headless --scenario no-such-file.txt").status, 2);
+}
+
+struct RefusedRun {
+  const char* arguments;  // after --data-dir; {} stands for the scenario file the case writes
+  const char* scenario;   // the scenario file's text, when the case has one
+  const char* message;    // what the program must say
+};
+
+// Every refusal ends at once with status 2 and says what is wrong (and where, in a scenario), before a
+// frame runs: no float-to-int overflow, no run that never ends, no empty pass.
+TEST_F(GunsimProcess, BadCommandLinesAndScenarioLinesAreRefusedWithWhatIsWrong) {
+  const RefusedRun cases[] = {
+      {"--frobnicate", nullptr, "gunsim: The following argument was not expected: --frobnicate"},
+      {"--seconds soon", nullptr, "gunsim: --seconds: Value soon is not a finite number"},
+      {"--headless --seconds inf", nullptr, "gunsim: --seconds: Value inf is not a finite number"},
+      {"--headless --seconds nan", nullptr, "gunsim: --seconds: Value nan is not a finite number"},
+      {"--headless --seconds -1", nullptr, "gunsim: --seconds: Value -1 not in range"},
+      {"--headless --seconds 1e300", nullptr, "gunsim: --seconds: Value 1e300 not in range"},
+      {"--window 0x960", nullptr, "gunsim: --window: Value 0x960 is not a size such as 540x960"},
+      {"--window 99999999999x960", nullptr, "gunsim: --window: Value 99999999999x960 is not a size"},
+      {"--scene", nullptr, "gunsim: --scene: 1 required NAME missing"},
+      {"--headless --seconds 0 --scene NoSuchScene", nullptr,
+       "gunsim: no scene named 'NoSuchScene' is registered; the registered scenes are:\n  Demo"},
+      {"--headless --scenario no-such-file.txt", nullptr,
+       "gunsim: --scenario: File does not exist: no-such-file.txt"},
+      {"--headless --scenario .", nullptr, "gunsim: --scenario: File is actually a directory: ."},
+      {"--headless --scenario {}", "", "s.txt: the scenario holds no command"},
+      {"--headless --scenario {}", "# only a comment\n\n", "s.txt: the scenario holds no command"},
+      {"--headless --scenario {}", "frames 1\nseconds inf\n", "s.txt:2: not a number for seconds: 'inf'"},
+      {"--headless --scenario {}", "seconds nan", "s.txt:1: not a number for seconds: 'nan'"},
+      {"--headless --scenario {}", "seconds 1e300", "s.txt:1: seconds takes at most 1000000"},
+      {"--headless --scenario {}", "frames 3000000000",
+       "s.txt:1: frames takes a whole number from 0 to 2147483647"},
+      {"--headless --scenario {}", "frames 1e300",
+       "s.txt:1: frames takes a whole number from 0 to 2147483647"},
+      {"--headless --scenario {}", "tap nan 10", "s.txt:1: not a number for X: 'nan'"},
+  };
+  for (const RefusedRun& c : cases) {
+    SCOPED_TRACE(c.arguments + std::string(c.scenario ? std::string(" with \"") + c.scenario + "\"" : ""));
+    std::string arguments = c.arguments;
+    if (c.scenario) {
+      std::ofstream(dir_.path() / "s.txt", std::ios::binary | std::ios::trunc) << c.scenario;
+      arguments.replace(arguments.find("{}"), 2, "s.txt");
+    }
+    ProgramRun run = gunsim(arguments);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("gunsim: ran"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("scenario passed"), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(GunsimProcess, TheSceneOptionStartsAtARegisteredScene) {
+  ProgramRun run = gunsim("--headless --scene Demo --seconds 0.1 --screenshot demo.png");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(PngPicture::read(dir_.path() / "demo.png").ok) << run.output;
 }
 
 }  // namespace
