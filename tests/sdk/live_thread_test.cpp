@@ -190,17 +190,25 @@ TEST(LiveStandIns, DestroyingTheStandInsWithWorkInFlightIsSafe) {
   auto path = live.write(R"({"ads": {"defaults": {"latency": [0, 0.02]}}})");
   std::atomic<int> answers{0};
   for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
     auto standIns = StandIns::live(live.env(), path);
     for (int i = 0; i < 20; ++i) standIns->ads().loadRewarded(kRewardId, {}, [&](auto, auto) { ++answers; });
     std::shared_ptr<BannerView> kept =
         standIns->ads().createBanner(kInterId, AdSize::banner(), AdPosition::Top);
+    kept->loaded().subscribe([&] { ++answers; });
     kept->load({});
     if (round % 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     standIns.reset();
+    const int atReset = answers.load();
     kept->show();  // the SDK is gone: the view does nothing
+    kept->load({});
+    // Nothing in flight answers once its stand-ins are gone: not from a worker, not through the
+    // main-thread queue.
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    live.queue->drain();
+    EXPECT_EQ(answers.load(), atReset);
     kept->destroy();
   }
-  SUCCEED() << answers.load() << " answers arrived before their stand-ins went";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// The global constants: exact keys and scene names, and the one written field put back at shutdown.
+// The global constants: sound keys that hold their own names, the flags, and the one written field put
+// back at shutdown. The save key and the scene names are held where they are used (the player record's
+// store, the scenes content registers).
 #include <gtest/gtest.h>
 
 #include "shell/constants/sc_static.h"
@@ -6,19 +8,6 @@
 
 namespace gunsim {
 namespace {
-
-TEST(ScStaticTest, KeysAndSceneNamesAreExact) {
-  EXPECT_EQ(ScStatic::PLAYERDATA, "Zem_Data");
-  EXPECT_EQ(ScStatic::MODE_SHOOTING, "GameShooting");
-  EXPECT_EQ(ScStatic::MODE_FPS, "GameFps");
-  EXPECT_EQ(ScStatic::MODE_TARGET, "FpsTarget");
-  EXPECT_EQ(ScStatic::SPLASH_SCENE, "SplashScene");
-  EXPECT_EQ(ScStatic::CurrentScene, "InitScene");
-  EXPECT_EQ(ScStatic::TimeShowAdsWhenUserNotClickScreen, 30.f);
-  EXPECT_EQ(ScStatic::NumClickButtonShowAdsInter, 5);
-  EXPECT_EQ(ScStatic::MUSIC_HOME, "Home");
-  EXPECT_EQ(ScStatic::MUSIC_GAME, "Game");
-}
 
 TEST(ScStaticTest, SoundKeysHoldTheirOwnNames) {
   const std::pair<const std::string&, const char*> keys[] = {

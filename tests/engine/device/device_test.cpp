@@ -78,13 +78,18 @@ TEST_F(Device, CameraThatNeverDeliversAndUnknownDevice) {
 }
 
 TEST_F(Device, CameraTextureDestroyedWhilePlaying) {
+  CameraDeviceService::current().setDevices({{"Camera 0", false, 0, 0, 1}});
+  CameraTexture kept("Camera 0", 64, 64);
+  kept.play();
   {
     CameraTexture texture("Camera 0", 64, 64);
     texture.play();
     Step();
   }
-  Step(5);  // the service must not touch the destroyed texture
-  SUCCEED();
+  const int before = kept.picturesReceived();
+  // The service drops the destroyed texture without touching it and goes on serving the one that plays.
+  Step(5);
+  EXPECT_EQ(kept.picturesReceived(), before + 5);
 }
 
 TEST_F(Device, TorchCallsAreRecordedAndCanFail) {
