@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/look.h"
 #include "content/templates/shell_sprites.h"
 #include "content/templates/template_ui.h"
 #include "engine/core/application.h"
@@ -20,15 +21,12 @@ namespace {
 using engine::Color;
 using namespace template_ui;
 
-const Color kInk = Color::rgba8(27, 34, 56);
-const Color kAccent = Color::rgba8(60, 141, 255);
-
 // One row: the setting's name on the left, its switch on the right.
 engine::Button* SwitchRow(engine::SceneObject* panel, const std::string& name, const std::string& caption,
                           float y, const engine::Sprite* picture, engine::Ref<engine::Image>& image) {
   engine::RectTransform* row = Element(panel, name, {0, 1}, {1, 1}, {0, y}, {-120, 150}, {0.5f, 1});
-  Label(Element(&row->object(), "Caption", {0, 0}, {0.6f, 1}, {0, 0}, {0, 0}), caption, 56, kInk,
-        engine::TextAnchor::MiddleLeft);
+  Label(Element(&row->object(), "Caption", {0, 0}, {0.6f, 1}, {0, 0}, {0, 0}), caption, look::kTextBody,
+        look::kInk, engine::TextAnchor::MiddleLeft);
   engine::RectTransform* switchRect =
       Element(&row->object(), "Switch", {1, 0.5f}, {1, 0.5f}, {-120, 0}, {240, 120});
   engine::Image* switchImage = Picture(switchRect, Color::white());
@@ -52,13 +50,14 @@ engine::SceneObject* BuildSettingDialog(engine::Application& app) {
   auto* dialog = root->addComponent<UISetting>();
 
   // The dim layer takes every tap that misses the panel, so nothing under the dialog reacts.
-  Picture(Stretch(root, "Dim"), {0, 0, 0, 0.6f});
+  Picture(Stretch(root, "Dim"), look::kDim);
 
-  engine::RectTransform* panel = Element(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 1000});
+  engine::RectTransform* panel =
+      Element(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {look::kPanelWidth, 1000});
   Picture(panel, Color::white(), shell_sprites::kPanel, engine::ImageType::Sliced);
   dialog->ObjAnim = &panel->object();
-  Label(Element(&panel->object(), "Title", {0, 1}, {1, 1}, {0, -50}, {-80, 120}, {0.5f, 1}), "SETTINGS", 72,
-        kInk);
+  Label(Element(&panel->object(), "Title", {0, 1}, {1, 1}, {0, -50}, {-80, 120}, {0.5f, 1}),
+        "<b>SETTINGS</b>", look::kTextTitle, look::kInk);
 
   dialog->hapticOn = sprite(shell_sprites::kHapticOn);
   dialog->hapticOff = sprite(shell_sprites::kHapticOff);
@@ -66,7 +65,7 @@ engine::SceneObject* BuildSettingDialog(engine::Application& app) {
   dialog->effectOff = sprite(shell_sprites::kEffectOff);
   dialog->flashOn = sprite(shell_sprites::kFlashOn);
   dialog->flashOff = sprite(shell_sprites::kFlashOff);
-  // The template shows every switch on (the record's first values) until a switch is tapped.
+  // Every switch starts on (the record's first values); the dialog shows the record's own at its first frame.
   dialog->btnHaptic =
       SwitchRow(&panel->object(), "Haptic", "Haptic", -220, dialog->hapticOn, dialog->hapticImage);
   dialog->btnEffect =
@@ -74,9 +73,10 @@ engine::SceneObject* BuildSettingDialog(engine::Application& app) {
   dialog->btnFlash = SwitchRow(&panel->object(), "Flash", "Flash", -580, dialog->flashOn, dialog->flashImage);
 
   engine::RectTransform* close =
-      Element(&panel->object(), "BtnClose", {0.5f, 0}, {0.5f, 0}, {0, 80}, {420, 130}, {0.5f, 0});
-  engine::Image* closeImage = Picture(close, kAccent, shell_sprites::kButton, engine::ImageType::Sliced);
-  Label(Stretch(&close->object(), "Label"), "CLOSE", 52, Color::white());
+      Element(&panel->object(), "BtnClose", {0.5f, 0}, {0.5f, 0}, {0, 80}, look::kButtonSize, {0.5f, 0});
+  engine::Image* closeImage =
+      Picture(close, look::kAccent, shell_sprites::kButton, engine::ImageType::Sliced);
+  Label(Stretch(&close->object(), "Label"), "CLOSE", look::kTextButton, Color::white());
   dialog->btnClose = PictureButton(close, closeImage);
   return root;
 }

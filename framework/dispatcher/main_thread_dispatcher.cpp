@@ -1,17 +1,19 @@
 // The main-thread dispatcher's queue and drain.
 //
-// The drain takes the pending entries under the lock and runs them outside it, so a routine's first
-// step never holds the lock while it might wait on a thread that is enqueueing. Entries queued on the
-// main thread during a drain join the batch being run and run in the same drain, in order; entries
-// queued by other threads meanwhile wait for the next frame's drain.
+// The drain takes the pending entries under the lanes' locks and runs them outside them, so a
+// routine's first step never holds a lock while it might wait on a thread that is enqueueing. Entries
+// queued on the main thread during a drain join the batch being run and run in the same drain, in
+// order; entries queued by other threads meanwhile wait for the next frame's drain. Each thread
+// queues into a lane of its own (dispatch_lanes.h), so producers do not contend for one lock.
 #include "framework/dispatcher/main_thread_dispatcher.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/thread.h"
-#include "framework/dispatcher/spin_lock.h"
+#include "framework/dispatcher/dispatch_lanes.h"
 
 namespace gunsim {
 void registerDispatcherReset();
@@ -20,21 +22,18 @@ void registerDispatcherReset();
 namespace gunsim {
 namespace {
 
-// A queued entry: a routine to start, or an action, which runs as ActionWrapper's first step would:
-// at once, inside the drain. (Its wrapper would only wait one more frame and end, which nothing can
-// observe, so the action runs without a coroutine frame of its own.)
-struct Entry {
-  engine::Routine routine;
-  std::function<void()> action;
-};
+using dispatch::Entry;
 
 struct DispatcherState {
-  SpinLock mutex;                              // held only to append, swap or read a handle
-  std::vector<Entry> executionQueue;           // guarded by mutex
-  engine::Ref<MainThreadDispatcher> instance;  // guarded by mutex
-  std::vector<Entry> batch;                    // main thread only: the drain in progress
-  size_t next = 0;                             // main thread only: next batch entry to run
-  bool draining = false;                       // main thread only
+  // Whether the instance is alive, for the threads that may not touch its handle. Every enqueue reads
+  // it, so it has a cache line of its own, away from the drain's writes below.
+  alignas(64) std::atomic<bool> live{false};
+  // The rest is main-thread state.
+  alignas(64) engine::Ref<MainThreadDispatcher> instance;
+  std::vector<Entry> leftovers;  // taken by a drain whose dispatcher went; first in the next drain
+  std::vector<Entry> joining;    // queued on the main thread during the drain, which runs them too
+  size_t joiningNext = 0;        // the next of them to run
+  bool draining = false;
 };
 
 DispatcherState& state() {
@@ -42,31 +41,28 @@ DispatcherState& state() {
   return s;
 }
 
-engine::Ref<MainThreadDispatcher> liveInstance() {
-  std::lock_guard lock(state().mutex);
-  return state().instance;
+bool instanceLive() {
+  if (engine::isMainThread()) return bool(state().instance);
+  return state().live.load(std::memory_order_acquire);
 }
 
 void setInstance(MainThreadDispatcher* dispatcher) {
-  std::lock_guard lock(state().mutex);
   state().instance = dispatcher;
+  state().live.store(dispatcher != nullptr, std::memory_order_release);
 }
 
-// Queues the entry if a live dispatcher exists (one lock for the check and the append); false if not.
+// Queues the entry if a live dispatcher exists; false if not.
 bool tryQueue(Entry& entry) {
+  if (!instanceLive()) return false;
   DispatcherState& s = state();
-  if (engine::isMainThread() && s.draining) {  // draining is main-thread state: ask who we are first
-    if (!s.instance) return false;
-    s.batch.push_back(std::move(entry));
-    return true;
-  }
-  std::lock_guard lock(s.mutex);
-  if (!s.instance) return false;
-  s.executionQueue.push_back(std::move(entry));
+  if (engine::isMainThread() && s.draining)  // draining is main-thread state: ask who we are first
+    s.joining.push_back(std::move(entry));
+  else
+    dispatch::Push(std::move(entry));
   return true;
 }
 
-void queue(Entry entry) {
+void queue(Entry&& entry) {
   registerDispatcherReset();
   if (tryQueue(entry)) return;
   if (!MainThreadDispatcher::IsExist() || !tryQueue(entry))
@@ -79,37 +75,34 @@ void MainThreadDispatcher::registerReset() { registerDispatcherReset(); }
 
 void registerDispatcherReset() {
   static const bool registered = engine::registerStaticReset([] {
-    std::vector<Entry> dropped;
-    {
-      std::lock_guard lock(state().mutex);
-      dropped.swap(state().executionQueue);
-      state().instance.reset();
-    }
-    state().batch.clear();
-    state().next = 0;
+    dispatch::Clear();
+    setInstance(nullptr);
+    state().leftovers.clear();
+    state().joining.clear();
+    state().joiningNext = 0;
     state().draining = false;
   });
   (void)registered;
 }
 
-engine::Ref<MainThreadDispatcher> MainThreadDispatcher::instance() { return liveInstance(); }
+engine::Ref<MainThreadDispatcher> MainThreadDispatcher::instance() { return state().instance; }
 
 bool MainThreadDispatcher::IsExist() {
   registerReset();
-  if (liveInstance()) return true;
+  if (instanceLive()) return true;
   // Making one touches scene objects, which only the main thread may do.
   if (!engine::isMainThread() || !engine::Application::current()) return false;
   try {
     engine::SceneObject* copy = engine::instantiate(kTemplateName);
     if (copy) {
       if (auto* dispatcher = copy->getComponentInChildren<MainThreadDispatcher>(true)) {
-        if (!liveInstance()) setInstance(dispatcher);
+        if (!instanceLive()) setInstance(dispatcher);
       }
     }
   } catch (...) {
     engine::logCurrentException("MainThreadDispatcher template");
   }
-  return bool(liveInstance());
+  return instanceLive();
 }
 
 void MainThreadDispatcher::Enqueue(engine::Routine routine) {
@@ -117,7 +110,7 @@ void MainThreadDispatcher::Enqueue(engine::Routine routine) {
     if (!IsExist()) throw std::runtime_error(kMissingMessage);
     return;
   }
-  queue(Entry{std::move(routine), {}});
+  queue(Entry{std::move(routine), {}, 0});
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
@@ -125,7 +118,7 @@ void MainThreadDispatcher::Enqueue(std::function<void()> action) {
     if (!IsExist()) throw std::runtime_error(kMissingMessage);
     return;
   }
-  queue(Entry{{}, std::move(action)});
+  queue(Entry{{}, std::move(action), 0});
 }
 
 engine::Routine MainThreadDispatcher::ActionWrapper(std::function<void()> action) {
@@ -134,13 +127,13 @@ engine::Routine MainThreadDispatcher::ActionWrapper(std::function<void()> action
 }
 
 size_t MainThreadDispatcher::PendingCount() {
-  std::lock_guard lock(state().mutex);
-  return state().executionQueue.size() + (state().batch.size() - state().next);
+  const DispatcherState& s = state();
+  return dispatch::Count() + s.leftovers.size() + (s.joining.size() - s.joiningNext);
 }
 
 void MainThreadDispatcher::onCreate() {
   registerReset();
-  MainThreadDispatcher* current = liveInstance().get();
+  MainThreadDispatcher* current = state().instance.get();
   if (current && current != this) {
     engine::destroy(&object());
     return;
@@ -151,40 +144,63 @@ void MainThreadDispatcher::onCreate() {
 }
 
 void MainThreadDispatcher::onUpdate() {
-  if (liveInstance().get() == this) drain();
+  if (state().instance.get() == this) drain();
 }
 
+void MainThreadDispatcher::onDestroy() {
+  if (state().instance.get() == this) state().live.store(false, std::memory_order_release);
+}
+
+namespace {
+
+// Runs one entry on the host; false, with nothing run, once the host is gone.
+bool RunEntry(const engine::Ref<MainThreadDispatcher>& hostRef, Entry& entry) {
+  MainThreadDispatcher* host = hostRef.get();
+  if (!host) return false;
+  try {
+    if (entry.action)
+      entry.action();
+    else if (entry.routine)
+      (void)host->startRoutine(std::move(entry.routine));
+  } catch (...) {
+    engine::logCurrentException("MainThreadDispatcher drain");
+  }
+  return true;
+}
+
+}  // namespace
+
+// Order: what a gone dispatcher's drain left, then everything queued until now, then what those
+// entries queue on the main thread. Once the host is gone the rest waits, in that order, for the
+// next dispatcher's first drain.
 void MainThreadDispatcher::drain() {
   DispatcherState& s = state();
-  {
-    std::lock_guard lock(s.mutex);
-    if (s.batch.empty()) {
-      s.batch.swap(s.executionQueue);
-    } else {
-      for (auto& entry : s.executionQueue) s.batch.push_back(std::move(entry));
-      s.executionQueue.clear();
-    }
-  }
+  const engine::Ref<MainThreadDispatcher> host = s.instance;
+  auto run = [&host](Entry& entry) { return RunEntry(host, entry); };
   s.draining = true;
-  s.next = 0;
-  engine::Ref<MainThreadDispatcher> hostRef = liveInstance();
-  // Indexing, not iterators: entries queued by an entry are appended to the batch while it runs.
-  while (s.next < s.batch.size()) {
-    MainThreadDispatcher* host = hostRef.get();
-    if (!host) break;  // the rest wait, in order, for the next dispatcher's first drain
-    Entry entry = std::move(s.batch[s.next++]);
-    try {
-      if (entry.action)
-        entry.action();
-      else if (entry.routine)
-        (void)host->startRoutine(std::move(entry.routine));
-    } catch (...) {
-      engine::logCurrentException("MainThreadDispatcher drain");
-    }
+  std::vector<Entry> unrun;
+  std::vector<Entry> left;
+  left.swap(s.leftovers);
+  size_t next = 0;
+  while (next < left.size() && run(left[next])) ++next;
+  if (next < left.size())
+    unrun.assign(std::make_move_iterator(left.begin() + std::ptrdiff_t(next)),
+                 std::make_move_iterator(left.end()));
+  else
+    dispatch::TakeAll(run, unrun);
+  // Indexing, not iterators: an entry run here may queue more.
+  while (unrun.empty() && s.joiningNext < s.joining.size()) {
+    Entry entry = std::move(s.joining[s.joiningNext++]);
+    if (!run(entry)) unrun.push_back(std::move(entry));
   }
-  s.batch.erase(s.batch.begin(), s.batch.begin() + std::ptrdiff_t(s.next));
-  s.next = 0;
+  s.leftovers = std::move(unrun);
   s.draining = false;
+  // Main-thread entries that could not run go back to the lanes: they were queued after everything
+  // the lanes held when this drain began.
+  for (; s.joiningNext < s.joining.size(); ++s.joiningNext)
+    dispatch::Push(std::move(s.joining[s.joiningNext]));
+  s.joining.clear();
+  s.joiningNext = 0;
 }
 
 }  // namespace gunsim

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 
 #include "engine/core/engine.h"
 
@@ -29,6 +28,7 @@ class MainThreadDispatcher : public engine::Component {
 
   void onCreate() override;
   void onUpdate() override;
+  void onDestroy() override;
   // Drains first in the frame's per-frame calls, whatever was created first.
   int updateOrder() const override { return engine::UpdateOrder::kMainThreadDispatcher; }
 

@@ -30,10 +30,12 @@ class LazyInstance : public engine::Component {
 
  protected:
   // The instance, made under an object named after T when none is alive; null with a warning once
-  // the instance was destroyed. keepMade keeps an object this read made across scene loads.
+  // the instance was destroyed, and while (or after) the application quits, when an object made now
+  // would outlive the quit's destruction of everything. keepMade keeps an object this read made
+  // across scene loads.
   static T* read(bool keepMade) {
     registerReset();
-    if (singletonDestroyed_) {
+    if (singletonDestroyed_ || (!instance_ && applicationQuitting())) {
       engine::logWarning(kSingletonDestroyedWarning);
       return nullptr;
     }
@@ -52,6 +54,10 @@ class LazyInstance : public engine::Component {
   }
   bool isInstance() const { return instance_.get() == static_cast<const T*>(this); }
 
+  static bool applicationQuitting() {
+    engine::Application* running = engine::Application::current();
+    return !running || running->hasQuit();
+  }
   static void registerReset() {
     static const bool registered = engine::registerStaticReset([] {
       instance_.reset();

@@ -26,9 +26,11 @@ class Singleton : public StaticInstance<T> {
 template <class T>
 class PersistentSingleton : public Singleton<T> {
  public:
+  // Only the winner is kept: a duplicate, which destroys its own object, must not mark the root
+  // it sits under as kept, or that root would outlive every later scene.
   void onCreate() override {
     Singleton<T>::onCreate();
-    engine::dontDestroyOnLoad(&this->object());
+    if (StaticInstance<T>::Instance() == static_cast<T*>(this)) engine::dontDestroyOnLoad(&this->object());
   }
 };
 

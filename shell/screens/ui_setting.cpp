@@ -16,6 +16,10 @@ void UISetting::onStart() {
   isHaptic = record.isHaptic;
   isEffect = record.isEffect;
   isFlash = record.isFlash;
+  // The pictures show the record's values from the first drawn frame, whatever the template shows.
+  ShowPicture(hapticImage.get(), isHaptic, hapticOn, hapticOff);
+  ShowPicture(effectImage.get(), isEffect, effectOn, effectOff);
+  ShowPicture(flashImage.get(), isFlash, flashOn, flashOff);
   Wire(btnHaptic, &UISetting::ChangeHaptic);
   Wire(btnEffect, &UISetting::ChangeEffect);
   Wire(btnFlash, &UISetting::ChangeFlash);
@@ -28,10 +32,15 @@ void UISetting::Wire(const engine::Ref<engine::Button>& button, void (UISetting:
   button->onClick().addListener(this, [this, handler] { (this->*handler)(); });
 }
 
+void UISetting::ShowPicture(engine::Image* image, bool value, const engine::Sprite* on,
+                            const engine::Sprite* off) {
+  if (image) image->setSprite(value ? on : off);
+}
+
 void UISetting::Flip(bool& flag, engine::Image* image, const engine::Sprite* on, const engine::Sprite* off,
                      bool DataPlayer::*field) {
   flag = !flag;
-  if (image) image->setSprite(flag ? on : off);
+  ShowPicture(image, flag, on, off);
   HelperManager::DataPlayer().*field = flag;
 }
 

@@ -53,11 +53,13 @@ class UISetting : public Dialog<UISetting> {
   bool isEffect = true;
   bool isFlash = true;
 
-  // First frame: copy the settings from the record and wire the four buttons (after removing their
-  // earlier code-added handlers). The pictures keep the template's until a switch is first tapped.
+  // First frame: copy the settings from the record, show each switch's picture of its value, and
+  // wire the four buttons (after removing their earlier code-added handlers).
   void onStart() override;
 
  private:
+  static void ShowPicture(engine::Image* image, bool value, const engine::Sprite* on,
+                          const engine::Sprite* off);
   void Flip(bool& flag, engine::Image* image, const engine::Sprite* on, const engine::Sprite* off,
             bool DataPlayer::*field);
   void Wire(const engine::Ref<engine::Button>& button, void (UISetting::*handler)());

@@ -1,5 +1,5 @@
-// The settings dialog: its switches change the record in memory, its pictures follow the taps (and
-// keep the template's picture until then), the close button saves, and the back key saves too.
+// The settings dialog: its pictures show the record's values when it opens and follow the taps, its
+// switches change the record in memory, the close button saves, and the back key saves too.
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
@@ -76,16 +76,41 @@ class UISettingTest : public MenuFixture {
   }
 };
 
-TEST_F(UISettingTest, AFreshDialogShowsTheTemplatePicturesUntilASwitchIsTapped) {
+TEST_F(UISettingTest, AFreshDialogShowsTheRecordsValuesNotTheTemplatePictures) {
+  struct Case {
+    bool haptic, effect, flash;
+  };
+  for (Case c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, true},
+                 Case{false, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "haptic " << c.haptic << " effect " << c.effect << " flash "
+                                    << c.flash);
+    gunsim::DataPlayer& record = HelperManager::DataPlayer();
+    record.isHaptic = c.haptic;
+    record.isEffect = c.effect;
+    record.isFlash = c.flash;
+    HelperManager::Save();
+    UISetting::Show();
+    Step();
+    UISetting* dialog = UISetting::Instance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->isHaptic, c.haptic);
+    EXPECT_EQ(dialog->isEffect, c.effect);
+    EXPECT_EQ(dialog->isFlash, c.flash);
+    EXPECT_EQ(Picture(dialog->hapticImage), c.haptic ? "haptic_on" : "haptic_off");
+    EXPECT_EQ(Picture(dialog->effectImage), c.effect ? "effect_on" : "effect_off");
+    EXPECT_EQ(Picture(dialog->flashImage), c.flash ? "flash_on" : "flash_off");
+    UISetting::Hide();
+    Advance(0.5);
+    ASSERT_EQ(UISetting::Instance(), nullptr);
+  }
+}
+
+TEST_F(UISettingTest, ATapFlipsTheRecordInMemoryOnly) {
   HelperManager::DataPlayer().isFlash = false;
   HelperManager::Save();
   UISetting::Show();
   Step();
   UISetting* dialog = UISetting::Instance();
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_FALSE(dialog->isFlash) << "copied from the record at the first frame";
-  EXPECT_EQ(Picture(dialog->flashImage), "switch_template");
-
   dialog->btnFlash->press();
   EXPECT_TRUE(dialog->isFlash);
   EXPECT_EQ(Picture(dialog->flashImage), "flash_on");
@@ -106,7 +131,7 @@ TEST_F(UISettingTest, EachSwitchFlipsItsOwnSettingAndPicture) {
 
   dialog->btnFlash->press();
   EXPECT_EQ(Picture(dialog->effectImage), "effect_on") << "the flash switch never touches the effect picture";
-  EXPECT_EQ(Picture(dialog->hapticImage), "switch_template");
+  EXPECT_EQ(Picture(dialog->hapticImage), "haptic_on");
   dialog->btnHaptic->press();
   EXPECT_EQ(Picture(dialog->hapticImage), "haptic_off");
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/thread.h"
 #include "tests/framework/dispatcher/dispatcher_fixture.h"
@@ -64,6 +66,82 @@ TEST_F(DispatcherThreads, WorkersEnqueueingWhileDrainsRun) {
     ASSERT_EQ(seen[p].size(), size_t(kPerProducer));
     for (int i = 0; i < kPerProducer; ++i) ASSERT_EQ(seen[p][i], i);
   }
+}
+
+// Threads that take turns: each queues its entry, then hands the turn to the next, so every entry is
+// queued after the one before it has finished queueing. More threads than the dispatcher keeps
+// lanes, so some share one.
+class Relay {
+ public:
+  Relay(int threads, int entries) : entries_(entries) {
+    for (int t = 0; t < threads; ++t)
+      threads_.emplace_back([this, t, threads] {
+        for (int i = t; i < entries_; i += threads) {
+          while (turn_.load(std::memory_order_acquire) != i) std::this_thread::yield();
+          MainThreadDispatcher::Enqueue([this, i] { ran_.push_back(i); });
+          turn_.store(i + 1, std::memory_order_release);
+        }
+      });
+  }
+  ~Relay() { join(); }
+  void join() {
+    for (auto& t : threads_)
+      if (t.joinable()) t.join();
+  }
+  bool queuedAll() const { return turn_.load(std::memory_order_acquire) == entries_; }
+  const std::vector<int>& ran() const { return ran_; }
+  std::vector<int> expected() const {
+    std::vector<int> all(size_t(entries_), 0);
+    for (int i = 0; i < entries_; ++i) all[size_t(i)] = i;
+    return all;
+  }
+
+ private:
+  int entries_;
+  std::atomic<int> turn_{0};
+  std::vector<int> ran_;  // main thread only
+  std::vector<std::thread> threads_;
+};
+
+TEST_F(DispatcherThreads, EntriesQueuedOneAfterAnotherOnManyThreadsRunInThatOrder) {
+  ASSERT_TRUE(MainThreadDispatcher::IsExist());
+  Relay relay(12, 600);
+  relay.join();
+  Step();
+  EXPECT_EQ(relay.ran(), relay.expected());
+}
+
+TEST_F(DispatcherThreads, DrainsDuringARelayKeepItsOrder) {
+  ASSERT_TRUE(MainThreadDispatcher::IsExist());
+  Relay relay(5, 20000);
+  for (int frame = 0; frame < 1000000 && relay.ran().size() < 20000; ++frame) Step();
+  relay.join();
+  Step();
+  EXPECT_EQ(relay.ran(), relay.expected());
+}
+
+TEST_F(DispatcherThreads, MainThreadEntriesAndTheWorkEntriesTheyLeadToKeepTheirOrder) {
+  ASSERT_TRUE(MainThreadDispatcher::IsExist());
+  std::vector<std::string> ran;
+  MainThreadDispatcher::Enqueue([&] { ran.push_back("main before"); });
+  std::thread([&] { MainThreadDispatcher::Enqueue([&] { ran.push_back("worker"); }); }).join();
+  MainThreadDispatcher::Enqueue([&] { ran.push_back("main after"); });
+  Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"main before", "worker", "main after"}));
+}
+
+TEST_F(DispatcherThreads, AWorkersEntryQueuedDuringADrainRunsInTheNextOne) {
+  ASSERT_TRUE(MainThreadDispatcher::IsExist());
+  std::vector<std::string> ran;
+  MainThreadDispatcher::Enqueue([&] {
+    ran.push_back("first");
+    std::thread([&] { MainThreadDispatcher::Enqueue([&] { ran.push_back("from the worker"); }); }).join();
+    MainThreadDispatcher::Enqueue([&] { ran.push_back("from the main thread"); });
+  });
+  Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "from the main thread"}));
+  Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "from the main thread", "from the worker"}));
 }
 
 TEST_F(DispatcherThreads, FirstUseFromAWorkerWithNoDispatcherRaises) {

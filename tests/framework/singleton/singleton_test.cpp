@@ -91,6 +91,19 @@ TEST_F(Singletons, PersistentSingletonSurvivesLoadsAndLaterCopiesRemoveThemselve
   EXPECT_NE(engine::find("Kept"), nullptr);
 }
 
+TEST_F(Singletons, PersistentSingletonDuplicateKeepsNothingAcrossLoads) {
+  make<Kept>("Kept");
+  engine::SceneObject* holder = engine::createObject("Holder");
+  engine::Ref<engine::SceneObject> duplicate(
+      &engine::createObject("Copy", holder)->addComponent<Kept>()->object());
+  EXPECT_FALSE(holder->keptAcrossLoads()) << "the losing copy marks nothing";
+  engine::loadScene("A");
+  Step(2);
+  EXPECT_FALSE(duplicate.alive());
+  EXPECT_EQ(engine::find("Holder"), nullptr) << "the copy's root ends with its scene";
+  EXPECT_NE(engine::find("Kept"), nullptr);
+}
+
 TEST_F(Singletons, SingletonEndsWithItsScene) {
   make<Single>("S1");
   engine::loadScene("B");
@@ -119,6 +132,35 @@ TEST_F(Singletons, LazySingletonAfterDestructionWarnsAndNewCopiesDestroyThemselv
   engine::Ref<engine::SceneObject> late(&make<Lazy>("Late")->object());
   Step();
   EXPECT_FALSE(late.alive());
+}
+
+// A read during the quit (from a quit or destruction hook) or after it gets null and makes no object
+// that would outlive the quit's destruction of everything.
+struct ReadsLazyWhileQuitting : engine::Component {
+  std::vector<Lazy*>* seen = nullptr;
+  void onApplicationQuit() override { seen->push_back(Lazy::Instance()); }
+  void onDestroy() override { seen->push_back(Lazy::Instance()); }
+};
+
+TEST_F(Singletons, LazySingletonReadWhileQuittingMakesNothing) {
+  std::vector<Lazy*> seen;
+  make<ReadsLazyWhileQuitting>("Reader")->seen = &seen;
+  app().quit();
+  EXPECT_EQ(seen, (std::vector<Lazy*>{nullptr, nullptr}));
+  EXPECT_EQ(Lazy::Instance(), nullptr) << "after the quit too";
+  EXPECT_EQ(engine::findObjectOfType<Lazy>(true), nullptr);
+  EXPECT_EQ(world().rootCount(), 0u);
+  EXPECT_EQ(log().count(gunsim::kSingletonDestroyedWarning), 3);
+}
+
+TEST_F(Singletons, LazySingletonAliveAtQuitStaysReadableByEarlierQuitHooks) {
+  std::vector<Lazy*> seen;
+  make<ReadsLazyWhileQuitting>("Reader")->seen = &seen;
+  Lazy* made = Lazy::Instance();
+  app().quit();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], made) << "the quit hooks run before anything is destroyed";
+  EXPECT_EQ(Lazy::Instance(), nullptr);
 }
 
 TEST_F(Singletons, LazySingletonStateIsFreshAfterARestart) {
