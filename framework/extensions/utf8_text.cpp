@@ -1,5 +1,5 @@
-// Code-point upper-casing through the C.UTF-8 locale's wide-character tables.
-#include "game/data/upper_case.h"
+// Code-point casing through the C.UTF-8 locale's wide-character tables, and code-point counting.
+#include "framework/extensions/utf8_text.h"
 
 #include <locale>
 #include <optional>
@@ -23,6 +23,13 @@ char32_t upper(char32_t c) {
   const std::locale* locale = utf8Locale();
   if (!locale) return c;
   return char32_t(std::toupper(wchar_t(c), *locale));
+}
+
+char32_t lower(char32_t c) {
+  if (c < 0x80) return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+  const std::locale* locale = utf8Locale();
+  if (!locale) return c;
+  return char32_t(std::tolower(wchar_t(c), *locale));
 }
 
 void append(std::string& out, char32_t c) {
@@ -70,9 +77,15 @@ size_t decode(std::string_view text, size_t i, char32_t& c) {
   return length;
 }
 
-}  // namespace
+// The length of the character at text[i]: a well-formed sequence, or 1 for a stray byte.
+size_t characterLength(std::string_view text, size_t i) {
+  char32_t c;
+  const size_t length = decode(text, i, c);
+  return length == 0 ? 1 : length;
+}
 
-std::string ToUpperInvariant(std::string_view text) {
+template <class Map>
+std::string mapCodePoints(std::string_view text, Map map) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -82,10 +95,28 @@ std::string ToUpperInvariant(std::string_view text) {
       out += text[i++];
       continue;
     }
-    append(out, upper(c));
+    append(out, map(c));
     i += length;
   }
   return out;
+}
+
+}  // namespace
+
+std::string ToUpperInvariant(std::string_view text) { return mapCodePoints(text, upper); }
+
+std::string ToLowerInvariant(std::string_view text) { return mapCodePoints(text, lower); }
+
+size_t CodePointCount(std::string_view text) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); i += characterLength(text, i)) ++count;
+  return count;
+}
+
+std::string_view FirstCodePoints(std::string_view text, size_t count) {
+  size_t i = 0;
+  for (size_t taken = 0; taken < count && i < text.size(); ++taken) i += characterLength(text, i);
+  return text.substr(0, i);
 }
 
 }  // namespace gunsim
