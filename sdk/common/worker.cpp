@@ -11,6 +11,21 @@ namespace {
 // Live mode re-reads the clock at least this often, so an injected clock that is moved by hand
 // (rather than by real time) still releases its tasks promptly.
 constexpr auto kLivePoll = std::chrono::milliseconds(5);
+
+// A stepped hand-over (release, run, report back) would cost two sleeps and two wake-ups on a
+// condition variable; each side first spins this long, since the other side's part takes
+// microseconds and deliveries come in bursts.
+constexpr auto kHandOverSpin = std::chrono::microseconds(50);
+
+template <class Done>
+void spinBriefly(Done done) {
+  const auto until = std::chrono::steady_clock::now() + kHandOverSpin;
+  while (!done() && std::chrono::steady_clock::now() < until) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+}
 }  // namespace
 
 Worker::Worker(std::string name, Mode mode, std::shared_ptr<engine::MonotonicClock> clock,
@@ -45,7 +60,8 @@ uint64_t Worker::schedule(double latency, std::string description, std::function
     if (stop_) return seq;
     pending_.emplace(TaskOrder{due, seq}, Task{std::move(description), std::move(work)});
   }
-  wake_.notify_all();
+  // A stepped worker runs only what a delivery releases, so new pending work is no reason to wake it.
+  if (mode_ == Mode::Live) wake_.notify_all();
   return seq;
 }
 
@@ -62,7 +78,11 @@ void Worker::run() {
   while (!stop_) {
     if (mode_ == Mode::Stepped) {
       if (released_.empty()) {
-        wake_.wait(lock);
+        const uint64_t seen = releasedCount_;
+        lock.unlock();
+        spinBriefly([&] { return releasedSeen_.load(std::memory_order_acquire) != seen; });
+        lock.lock();
+        if (released_.empty() && !stop_) wake_.wait(lock);
         continue;
       }
       Task task = std::move(released_.front());
@@ -73,6 +93,7 @@ void Worker::run() {
       lock.lock();
       running_ = false;
       ++finishedCount_;
+      finishedSeen_.store(finishedCount_, std::memory_order_release);
       progress_.notify_all();
       continue;
     }
@@ -106,7 +127,11 @@ bool Worker::releaseFirst(std::unique_lock<std::mutex>& lock, bool onlyDue) {
   released_.push_back(std::move(first->second));
   pending_.erase(first);
   uint64_t target = ++releasedCount_;
+  releasedSeen_.store(target, std::memory_order_release);
+  lock.unlock();
   wake_.notify_all();
+  spinBriefly([&] { return finishedSeen_.load(std::memory_order_acquire) >= target; });
+  lock.lock();
   progress_.wait(lock, [&] { return finishedCount_ >= target || stop_; });
   return true;
 }

@@ -94,6 +94,9 @@ class Worker {
   std::deque<Task> released_;  // stepped: handed to the worker, in order
   uint64_t releasedCount_ = 0;
   uint64_t finishedCount_ = 0;
+  // The two counts again, for the brief spins of a stepped hand-over (read without the mutex).
+  std::atomic<uint64_t> releasedSeen_{0};
+  std::atomic<uint64_t> finishedSeen_{0};
   bool running_ = false;
   bool stop_ = false;
   std::thread thread_;
