@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ads/manager/ads_manager.h"
+#include "content/scenes/kept_managers.h"
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 #include "engine/render/mesh_renderer.h"
@@ -20,7 +22,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout_group.h"
-#include "sdk/sdks.h"
 
 namespace gunsim_app {
 namespace {
@@ -158,25 +159,15 @@ class DemoController : public engine::Component {
   }
 
   void showAd() {
-    // Loads the test interstitial and shows it as soon as it is there; the SDK answers on its own
-    // thread, so the answer comes back through the ads SDK's main-thread executor.
-    auto* sdks = engine::app().findService<sdk::Sdks>();
-    if (!sdks) return;
+    // The ads manager and its provider answer on the main thread, after a tea break when no ad is
+    // loaded yet; the stand-in's screens show the ad.
+    gunsim::AdsManager* ads = gunsim::AdsManager::Instance();
+    if (!ads) return;
+    engine::logInfo("Demo: asking for a rewarded video");
     engine::Ref<DemoController> self = this;
-    std::shared_ptr<sdk::MobileAds> ads = sdks->standIns().sharedAds();
-    ads->loadInterstitial(
-        kDemoInterstitialUnit, {},
-        [self, ads](std::shared_ptr<sdk::InterstitialAd> ad, std::optional<sdk::LoadAdError> error) {
-          ads->runOnMainThread([self, ad, error] {
-            if (!self) return;
-            if (!ad) {
-              engine::logWarning("Demo: no ad: " + (error ? error->text() : std::string("?")));
-              return;
-            }
-            engine::logInfo("Demo: showing an interstitial");
-            ad->show();
-          });
-        });
+    ads->ShowRewardBasedVideo([self](bool rewarded) {
+      if (self) engine::logInfo(rewarded ? "Demo: reward earned" : "Demo: no reward");
+    });
   }
 
   int taps_ = 0;
@@ -300,7 +291,8 @@ void buildCanvas() {
 
 void RegisterDemoScene(engine::Application& app) {
   registerSprites(app.assets());
-  app.scenes().registerScene(kDemoSceneName, [](engine::Application&) {
+  app.scenes().registerScene(kDemoSceneName, [](engine::Application& application) {
+    gunsim::EnsureKeptManagers(application);
     buildWorld();
     buildCanvas();
   });

@@ -1,6 +1,6 @@
 // The demo scene shown until the game's scenes exist: the UI toolkit at work (a canvas with images,
 // labels, buttons, a slider, a scroll list and a dialog that pops in with a tween), a few world
-// objects through the main camera, and the ads stand-in's screens behind a button.
+// objects through the main camera, and a rewarded video asked of the ads manager behind a button.
 //
 // Objects a scenario can reach: DemoCanvas/Counter, DemoCanvas/TapButton, DemoCanvas/VolumeSlider,
 // DemoCanvas/VolumeLabel, DemoCanvas/List (rows List/Content/Row1..Row20), DemoCanvas/DialogButton,
@@ -12,8 +12,6 @@
 namespace gunsim_app {
 
 inline constexpr const char* kDemoSceneName = "Demo";
-// The ad the demo's ad button asks for: the network's public test interstitial.
-inline constexpr const char* kDemoInterstitialUnit = "ca-app-pub-3940256099942544/1033173712";
 
 // Registers the demo's sprites and the scene "Demo" on the application.
 void RegisterDemoScene(engine::Application& app);

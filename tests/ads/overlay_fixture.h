@@ -20,15 +20,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/dispatcher/main_thread_dispatcher.h"
+#include "tests/ads/test_overlay.h"
 #include "tests/support/app_fixture.h"
 
 namespace overlay_testing {
-
-struct OverlaySetup {
-  std::vector<std::string> pictures = {"break_wide", "break_tall"};
-  std::vector<std::string> messages;
-  bool upperCase = false;
-};
 
 class OverlayFixture : public testing_support::AppFixture {
  protected:
@@ -57,27 +52,7 @@ class OverlayFixture : public testing_support::AppFixture {
     app().assets().registerSprite(sprite);
   }
 
-  gunsim::AdsLoading* BuildOverlay(const OverlaySetup& setup = {}) {
-    engine::ConstructionScope scope(world());
-    engine::SceneObject* root = engine::createObject("AdsLoading");
-    engine::RectTransform::ensure(*root);
-    root->addComponent<engine::Canvas>();
-    auto* overlay = root->addComponent<gunsim::AdsLoading>();
-    engine::SceneObject* content = engine::createObject("Content", root);
-    engine::SceneObject* spinner = engine::createObject("Spinner", content);
-    spinner->addComponent<engine::Image>();
-    engine::SceneObject* picture = engine::createObject("Picture", content);
-    overlay->loadingImage = picture->addComponent<engine::Image>();
-    overlay->aspectRatioFitter = picture->addComponent<engine::AspectRatioFitter>();
-    overlay->message = engine::createObject("Message", content)->addComponent<engine::Text>();
-    overlay->loadingSlider = engine::createObject("Slider", content)->addComponent<engine::Slider>();
-    overlay->content = content;
-    overlay->loadingObject = spinner;
-    overlay->loadingSpriteInReoucesFolder = setup.pictures;
-    overlay->messages = setup.messages;
-    overlay->isToUpperCase = setup.upperCase;
-    return overlay;
-  }
+  gunsim::AdsLoading* BuildOverlay(const OverlaySetup& setup = {}) { return BuildTestOverlay(setup); }
 
   static gunsim::AdsLoading* Overlay() { return gunsim::AdsLoading::instance.get(); }
   static bool ContentShown() { return Overlay()->content->activeSelf(); }

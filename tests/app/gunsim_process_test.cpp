@@ -98,7 +98,7 @@ TEST_F(GunsimProcess, HeadlessScreenshotShowsTheDemoCanvas) {
 TEST_F(GunsimProcess, DefaultHeadlessRunIsTheTourWithItsScreenshots) {
   ProgramRun run = gunsim("--headless");
   ASSERT_EQ(run.status, 0) << run.output;
-  for (const char* name : {"01-demo.png", "03-dialog.png", "04-interstitial.png"})
+  for (const char* name : {"01-demo.png", "03-dialog.png", "04-rewarded.png"})
     EXPECT_TRUE(std::filesystem::exists(dir_.path() / "out" / "screenshots" / name)) << name << "\n"
                                                                                      << run.output;
 }

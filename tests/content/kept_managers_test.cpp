@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "game/data/data_game_manager.h"
 #include "services/analytics/firebase_handle.h"
+#include "shell/flow/game_flow_handle.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -32,6 +33,18 @@ TEST_F(KeptManagersTest, MadeOnceAndKeptAcrossSceneLoads) {
   EXPECT_NE(gunsim::AdsManager::Instance(), nullptr);
   EXPECT_TRUE(gunsim::AdsLoading::instance);
   EXPECT_NE(engine::Application::current()->world().find(gunsim::kKeptManagersName), nullptr);
+}
+
+TEST_F(KeptManagersTest, StartTheAdsWithTheNetworksProviderAsAfterTheStartUp) {
+  {
+    // As a scene builder makes them: every creation step waits for the scope to close.
+    engine::ConstructionScope scope(world());
+    gunsim::EnsureKeptManagers(app());
+  }
+  Step(3);
+  EXPECT_TRUE(gunsim::AdsManager::IsModuleInititalized(gunsim::AdvertisingModules::AdMob));
+  EXPECT_NE(gunsim::GameFlowHandle::Instance(), nullptr);
+  EXPECT_TRUE(gunsim::GameFlowHandle::gameLoaded);
 }
 
 }  // namespace
