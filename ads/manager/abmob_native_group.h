@@ -1,10 +1,9 @@
 // AbmobNativeGroup: the unit ids of one kind of native-ad panel, and whether that kind loads at all.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "ads/manager/admob_native_type.h"
 #include "ads/manager/ads_setting_key_id.h"
+#include "framework/records/record_fields.h"
 
 namespace gunsim {
 
@@ -14,8 +13,6 @@ struct AbmobNativeGroup {
   bool forceUse = true;
   AdsSettingKeyID adsKeyID;
 };
-
-void to_json(nlohmann::json& json, const AbmobNativeGroup& group);
-void from_json(const nlohmann::json& json, AbmobNativeGroup& group);
+GUNSIM_RECORD(AbmobNativeGroup, type, forceUse, adsKeyID)
 
 }  // namespace gunsim

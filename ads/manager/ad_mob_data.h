@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "ads/manager/abmob_mrect_group.h"
 #include "ads/manager/abmob_native_group.h"
 #include "ads/manager/ads_setting_key_id.h"
 #include "ads/manager/rectangle_position.h"
 #include "ads/manager/vector2_int.h"
+#include "framework/records/record_fields.h"
 #include "sdk/ads/ad_types.h"
 
 namespace gunsim {
@@ -60,7 +59,11 @@ struct AdMobData {
 
 // The fixed test ids are not part of the asset; every other field is, by its own name. Positions are
 // member names, offsets [x, y] arrays.
-void to_json(nlohmann::json& json, const AdMobData& data);
-void from_json(const nlohmann::json& json, AdMobData& data);
+GUNSIM_RECORD(AdMobData, useInterSplash, inter_splash_keyID, useMrectOpen, adaptiveMrecOpen, mrec_open_pos,
+              mrec_open_offset, mrec_open_keyID, useOpenAdSplash, openad_splash_keyID, preloadAdOpen,
+              openad_keyID, preloadInter, inter_keyID, preloadReward, reward_keyID, adaptiveBanner,
+              small_banner_pos, small_banner_keyID, useMrectDefault, preloadMrectDefault,
+              adaptiveMrectDefault, admob_baner_pos, mrec_default_offset, mrec_default_keyID, mrect_extras,
+              native_keyID)
 
 }  // namespace gunsim

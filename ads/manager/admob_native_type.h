@@ -5,10 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/enum_names.h"
-#include "game/data/enum_json.h"
 
 namespace gunsim {
 
@@ -22,8 +19,3 @@ struct engine::EnumNames<gunsim::AdmobNativeType> {
   static constexpr std::pair<T, std::string_view> entries[] = {
       {T::Default, "Default"}, {T::Collab, "Collab"}, {T::Inter, "Inter"}, {T::Home, "Home"}};
 };
-
-namespace gunsim {
-inline void to_json(nlohmann::json& json, AdmobNativeType value) { EnumToJson(json, value); }
-inline void from_json(const nlohmann::json& json, AdmobNativeType& value) { EnumFromJson(json, value); }
-}  // namespace gunsim

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "ads/manager/ad_mob_data.h"
 #include "ads/manager/mrect_type.h"
+#include "framework/records/record_fields.h"
 
 namespace gunsim {
 
@@ -37,12 +36,12 @@ class AdsSetting {
   bool isDebug = false;
 
  private:
-  friend void to_json(nlohmann::json& json, const AdsSetting& settings);
-  friend void from_json(const nlohmann::json& json, AdsSetting& settings);
   AdMobData adMobContainer;
+
+  GUNSIM_RECORD_FIELDS_FRIEND(AdsSetting, adMobContainer, useTeaBrake, timeWaitInter, timeWaitReward,
+                              SystemLogs, isDebug)
 };
 
-void to_json(nlohmann::json& json, const AdsSetting& settings);
-void from_json(const nlohmann::json& json, AdsSetting& settings);
+GUNSIM_RECORD_JSON(AdsSetting)
 
 }  // namespace gunsim

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "framework/records/record_fields.h"
 
 namespace gunsim {
 
@@ -12,8 +12,6 @@ struct AdsSettingKeyID {
   std::vector<std::string> key_android;
   std::vector<std::string> key_ios;
 };
-
-void to_json(nlohmann::json& json, const AdsSettingKeyID& keys);
-void from_json(const nlohmann::json& json, AdsSettingKeyID& keys);
+GUNSIM_RECORD(AdsSettingKeyID, key_android, key_ios)
 
 }  // namespace gunsim

@@ -5,10 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/enum_names.h"
-#include "game/data/enum_json.h"
 
 namespace gunsim {
 
@@ -21,8 +18,3 @@ struct engine::EnumNames<gunsim::MrectType> {
   static constexpr std::pair<gunsim::MrectType, std::string_view> entries[] = {
       {gunsim::MrectType::collab_home, "collab_home"}, {gunsim::MrectType::collab_game, "collab_game"}};
 };
-
-namespace gunsim {
-inline void to_json(nlohmann::json& json, MrectType value) { EnumToJson(json, value); }
-inline void from_json(const nlohmann::json& json, MrectType& value) { EnumFromJson(json, value); }
-}  // namespace gunsim

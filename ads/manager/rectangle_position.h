@@ -5,10 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/enum_names.h"
-#include "game/data/enum_json.h"
 
 namespace gunsim {
 
@@ -41,8 +38,3 @@ struct engine::EnumNames<gunsim::RectanglePosition> {
                                                                {P::BottomLeft, "BottomLeft"},
                                                                {P::BottomRight, "BottomRight"}};
 };
-
-namespace gunsim {
-inline void to_json(nlohmann::json& json, RectanglePosition value) { EnumToJson(json, value); }
-inline void from_json(const nlohmann::json& json, RectanglePosition& value) { EnumFromJson(json, value); }
-}  // namespace gunsim

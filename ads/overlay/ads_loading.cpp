@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/data/upper_case.h"
+#include "framework/extensions/utf8_text.h"
 
 namespace gunsim {
 namespace {

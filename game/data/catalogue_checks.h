@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/data/upper_case.h"
+#include "framework/extensions/utf8_text.h"
 
 namespace gunsim {
 

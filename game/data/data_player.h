@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/storage/save_type_name.h"
+#include "framework/records/record_fields.h"
 
 namespace gunsim {
 
@@ -31,10 +30,10 @@ struct DataPlayer {
   bool operator==(const DataPlayer&) const = default;
 };
 
-void to_json(nlohmann::json& json, const DataPlayer& record);
-// A missing field keeps its default; a field of another type (or a number out of range) throws, and
-// the record counts as unreadable.
-void from_json(const nlohmann::json& json, DataPlayer& record);
+// Stored as a JSON object of these fields. A missing field keeps its default; a field of another type
+// (or a number out of range) throws, and the record counts as unreadable.
+GUNSIM_RECORD(DataPlayer, currentGunMode_2, currentGunMode_3, levelMode3, isHaptic, isEffect, isFlash,
+              isFirstOpen, listNumberAdsModeShooting, listNumberAdsModeFps, listNumberAdsModeFpsTarget)
 
 }  // namespace gunsim
 

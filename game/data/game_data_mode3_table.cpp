@@ -5,18 +5,12 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/data/json_fields.h"
 
 namespace gunsim {
 
-void to_json(nlohmann::json& json, const GameDataMode3Table& table) {
-  json = nlohmann::json{{"distanceLevel", table.distanceLevel}, {"pointTargetLevel", table.pointTargetLevel}};
-}
-
 void from_json(const nlohmann::json& json, GameDataMode3Table& table) {
   GameDataMode3Table read;
-  ReadField(json, "distanceLevel", read.distanceLevel);
-  ReadField(json, "pointTargetLevel", read.pointTargetLevel);
+  ReadFields(json, read);
   const size_t levels = std::min(read.distanceLevel.size(), read.pointTargetLevel.size());
   if (read.distanceLevel.size() != read.pointTargetLevel.size()) {
     engine::logWarning("[GameDataMode3] distanceLevel has " + std::to_string(read.distanceLevel.size()) +

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "framework/records/record_fields.h"
 
 namespace gunsim {
 
@@ -15,7 +15,8 @@ struct GameDataMode3Table {
   bool operator==(const GameDataMode3Table&) const = default;
 };
 
-void to_json(nlohmann::json& json, const GameDataMode3Table& table);
+GUNSIM_RECORD_FIELDS(GameDataMode3Table, distanceLevel, pointTargetLevel)
+inline void to_json(nlohmann::json& json, const GameDataMode3Table& table) { json = WriteFields(table); }
 // Lists of different lengths are cut to the shorter one, with a warning: a level needs both values.
 void from_json(const nlohmann::json& json, GameDataMode3Table& table);
 

@@ -4,7 +4,6 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "game/data/catalogue_checks.h"
-#include "game/data/json_fields.h"
 
 namespace gunsim {
 void GunMode3Data::ForceData() { RenumberCatalogue(listGun, &GunMode3Model::_gunSpriteCollection); }
@@ -15,15 +14,12 @@ std::optional<GunMode3Data> GunMode3Data::Load(const std::string& name) {
   return app->assets().loadSettings<GunMode3Data>(name);
 }
 
-void to_json(nlohmann::json& json, const GunMode3Data& data) {
-  json = nlohmann::json{{"listGun", data.listGun}};
-}
-
 void from_json(const nlohmann::json& json, GunMode3Data& data) {
-  std::vector<GunMode3Model> guns;
-  ReadField(json, "listGun", guns);
+  GunMode3Data read;
+  ReadFields(json, read);
+  auto& guns = read.listGun;
   RepairIdsAndAdCounts("GunMode3Data", guns);
-  data.listGun = std::move(guns);
+  data = std::move(read);
 }
 
 }  // namespace gunsim

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "game/data/gun_mode3_model.h"
 
 namespace gunsim {
@@ -23,7 +21,8 @@ struct GunMode3Data {
   bool operator==(const GunMode3Data&) const = default;
 };
 
-void to_json(nlohmann::json& json, const GunMode3Data& data);
+GUNSIM_RECORD_FIELDS(GunMode3Data, listGun)
+inline void to_json(nlohmann::json& json, const GunMode3Data& data) { json = WriteFields(data); }
 // Reads {"listGun": [...]} and repairs, with a warning each: an id that is not the gun's position
 // becomes the position, and a negative ad count 0.
 void from_json(const nlohmann::json& json, GunMode3Data& data);

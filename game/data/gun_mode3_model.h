@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/math.h"
+#include "framework/records/record_fields.h"
 #include "game/data/type_unlock.h"
 
 namespace gunsim {
@@ -28,7 +27,7 @@ struct GunMode3Model {
   bool operator==(const GunMode3Model&) const = default;
 };
 
-void to_json(nlohmann::json& json, const GunMode3Model& gun);
-void from_json(const nlohmann::json& json, GunMode3Model& gun);
+GUNSIM_RECORD(GunMode3Model, _gunID, _gunName, typeUnlock, _gunSpriteCollection, _gunSpriteIngame,
+              _bulletAudioClip, pointVector, jerkeVector, supportReal, _posCollection, adsCount, timeNoAction)
 
 }  // namespace gunsim

@@ -6,7 +6,6 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "game/data/catalogue_checks.h"
-#include "game/data/json_fields.h"
 
 namespace gunsim {
 void GunShootingData::ForceData() { RenumberCatalogue(listGun, &GunShootingMode::_gunSprite); }
@@ -17,13 +16,10 @@ std::optional<GunShootingData> GunShootingData::Load(const std::string& name) {
   return app->assets().loadSettings<GunShootingData>(name);
 }
 
-void to_json(nlohmann::json& json, const GunShootingData& data) {
-  json = nlohmann::json{{"listGun", data.listGun}};
-}
-
 void from_json(const nlohmann::json& json, GunShootingData& data) {
-  std::vector<GunShootingMode> guns;
-  ReadField(json, "listGun", guns);
+  GunShootingData read;
+  ReadFields(json, read);
+  auto& guns = read.listGun;
   RepairIdsAndAdCounts("GunShootingData", guns);
   for (size_t i = 0; i < guns.size(); ++i) {
     GunShootingMode& gun = guns[i];
@@ -37,7 +33,7 @@ void from_json(const nlohmann::json& json, GunShootingData& data) {
       gun._supportTimeDlay = 0;
     }
   }
-  data.listGun = std::move(guns);
+  data = std::move(read);
 }
 
 }  // namespace gunsim

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "game/data/gun_shooting_mode.h"
 
 namespace gunsim {
@@ -24,7 +22,8 @@ struct GunShootingData {
   bool operator==(const GunShootingData&) const = default;
 };
 
-void to_json(nlohmann::json& json, const GunShootingData& data);
+GUNSIM_RECORD_FIELDS(GunShootingData, listGun)
+inline void to_json(nlohmann::json& json, const GunShootingData& data) { json = WriteFields(data); }
 // Reads {"listGun": [...]} and repairs what the game could not use, with a warning for each repair: an
 // id that is not the gun's position becomes the position, a negative ad count 0, a magazine below 1
 // bullet 1, and a negative or non-finite cool-down 0.

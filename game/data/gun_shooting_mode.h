@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/math.h"
+#include "framework/records/record_fields.h"
 #include "game/data/type_unlock.h"
 
 namespace gunsim {
@@ -28,7 +27,7 @@ struct GunShootingMode {
   bool operator==(const GunShootingMode&) const = default;
 };
 
-void to_json(nlohmann::json& json, const GunShootingMode& gun);
-void from_json(const nlohmann::json& json, GunShootingMode& gun);
+GUNSIM_RECORD(GunShootingMode, _gunID, _gunName, typeUnlock, _limitBulet, _gunPrefab, _posGun, _scaleGun,
+              _posColection, _gunSprite, _bulletAudioClip, adsCount, _supportTimeDlay)
 
 }  // namespace gunsim

@@ -5,10 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/enum_names.h"
-#include "game/data/enum_json.h"
 
 namespace gunsim {
 
@@ -25,8 +22,3 @@ struct engine::EnumNames<gunsim::ShootingMode> {
       {gunsim::ShootingMode::Auto, "Auto"},
       {gunsim::ShootingMode::Shake, "Shake"}};
 };
-
-namespace gunsim {
-inline void to_json(nlohmann::json& json, ShootingMode value) { EnumToJson(json, value); }
-inline void from_json(const nlohmann::json& json, ShootingMode& value) { EnumFromJson(json, value); }
-}  // namespace gunsim

@@ -5,10 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/enum_names.h"
-#include "game/data/enum_json.h"
 
 namespace gunsim {
 
@@ -23,8 +20,3 @@ struct engine::EnumNames<gunsim::TypeGun3D> {
       {gunsim::TypeGun3D::Normal, "Normal"},
       {gunsim::TypeGun3D::Scope, "Scope"}};
 };
-
-namespace gunsim {
-inline void to_json(nlohmann::json& json, TypeGun3D value) { EnumToJson(json, value); }
-inline void from_json(const nlohmann::json& json, TypeGun3D& value) { EnumFromJson(json, value); }
-}  // namespace gunsim

@@ -6,6 +6,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/core/enum_names.h"
 
 namespace sdk {
 
@@ -52,15 +55,15 @@ struct Reward {
 // The targeting of a load; the game always sends an empty one.
 struct AdRequest {};
 
+// Each enumeration's names are in its engine::EnumNames table below (engine::enumName gives them).
 enum class AppState { Foreground, Background };
-std::string_view appStateName(AppState state);
 
 // The SDK's fixed positions for banner views.
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
-std::string_view adPositionName(AdPosition position);
 
+// One name per format, the same in the stand-in's configuration ("formats"), its text commands and the
+// descriptions of what it has pending.
 enum class AdFormat { Interstitial, Rewarded, AppOpen, Banner, Native };
-std::string_view adFormatName(AdFormat format);
 
 enum class AdapterState { NotReady, Ready };
 struct AdapterStatus {
@@ -74,3 +77,28 @@ struct InitializationStatus {
 };
 
 }  // namespace sdk
+
+template <>
+struct engine::EnumNames<sdk::AppState> {
+  static constexpr std::pair<sdk::AppState, std::string_view> entries[] = {
+      {sdk::AppState::Foreground, "Foreground"}, {sdk::AppState::Background, "Background"}};
+};
+
+template <>
+struct engine::EnumNames<sdk::AdPosition> {
+  using P = sdk::AdPosition;
+  static constexpr std::pair<P, std::string_view> entries[] = {
+      {P::Top, "Top"},           {P::Bottom, "Bottom"},         {P::TopLeft, "TopLeft"},
+      {P::TopRight, "TopRight"}, {P::BottomLeft, "BottomLeft"}, {P::BottomRight, "BottomRight"},
+      {P::Center, "Center"}};
+};
+
+template <>
+struct engine::EnumNames<sdk::AdFormat> {
+  using F = sdk::AdFormat;
+  static constexpr std::pair<F, std::string_view> entries[] = {{F::Interstitial, "interstitial"},
+                                                               {F::Rewarded, "rewarded"},
+                                                               {F::AppOpen, "appOpen"},
+                                                               {F::Banner, "banner"},
+                                                               {F::Native, "native"}};
+};

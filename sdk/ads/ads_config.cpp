@@ -43,13 +43,16 @@ std::string text(const nlohmann::json& json, const char* key, const std::string&
   return json[key].get<std::string>();
 }
 
-std::optional<AdFormat> formatFromName(const std::string& name) {
-  if (name == "interstitial") return AdFormat::Interstitial;
-  if (name == "rewarded") return AdFormat::Rewarded;
-  if (name == "appOpen") return AdFormat::AppOpen;
-  if (name == "banner") return AdFormat::Banner;
-  if (name == "native") return AdFormat::Native;
-  return std::nullopt;
+// "interstitial, rewarded, appOpen, banner or native".
+std::string formatNames() {
+  std::string names;
+  const auto& entries = engine::EnumNames<AdFormat>::entries;
+  for (size_t i = 0; i < std::size(entries); ++i)
+    names += std::string(i == 0                        ? ""
+                         : i + 1 == std::size(entries) ? " or "
+                                                       : ", ") +
+             std::string(entries[i].second);
+  return names;
 }
 
 }  // namespace
@@ -171,9 +174,8 @@ AdsConfig AdsConfig::fromJson(const nlohmann::json& json) {
   if (json.contains("formats")) {
     if (!json["formats"].is_object()) bad(where + ".formats", "must be an object");
     for (auto& [name, value] : json["formats"].items()) {
-      auto format = formatFromName(name);
-      if (!format)
-        bad(where + ".formats." + name, "is not interstitial, rewarded, appOpen, banner or native");
+      auto format = engine::enumFromName<AdFormat>(name);
+      if (!format) bad(where + ".formats." + name, "is not " + formatNames());
       c.formats[*format] = UnitBehaviour::fromJson(value, where + ".formats." + name);
     }
   }

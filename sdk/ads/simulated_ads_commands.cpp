@@ -1,15 +1,18 @@
 // The ads stand-in's text commands, so the scenario runner can script it by name (docs/sdk.md).
 #include "sdk/ads/simulated_mobile_ads.h"
 
+#include <algorithm>
+
 namespace sdk {
 namespace {
 
+// A format by its name, in any case ("appOpen", "appopen"), as scenario lines are typed by hand.
 std::optional<AdFormat> formatFromWord(std::string_view word) {
-  if (word == "interstitial") return AdFormat::Interstitial;
-  if (word == "rewarded") return AdFormat::Rewarded;
-  if (word == "appopen" || word == "app-open") return AdFormat::AppOpen;
-  if (word == "banner") return AdFormat::Banner;
-  if (word == "native") return AdFormat::Native;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  for (const auto& [format, name] : engine::EnumNames<AdFormat>::entries)
+    if (std::equal(name.begin(), name.end(), word.begin(), word.end(),
+                   [&](char a, char b) { return lower(a) == lower(b); }))
+      return format;
   return std::nullopt;
 }
 
@@ -168,7 +171,7 @@ CommandResult SimulatedMobileAds::handleCommand(const std::vector<std::string>& 
   if (verb == "onscreen") {
     auto current = onScreen();
     if (!current) return CommandResult::done("none");
-    return CommandResult::done(std::string(adFormatName(current->format)) + " " + current->unitId);
+    return CommandResult::done(std::string(engine::enumName(current->format)) + " " + current->unitId);
   }
   return CommandResult::fail("unknown ads command: " + verb);
 }

@@ -41,7 +41,7 @@ std::shared_ptr<BannerView> SimulatedMobileAds::addBanner(std::shared_ptr<detail
 
 std::shared_ptr<BannerView> SimulatedMobileAds::createBanner(const std::string& unitId, AdSize size,
                                                              AdPosition position) {
-  recordCall("BannerView.create", {unitId, size.text(), std::string(adPositionName(position))});
+  recordCall("BannerView.create", {unitId, size.text(), std::string(engine::enumName(position))});
   uint64_t id;
   {
     std::lock_guard lock(mutex_);
@@ -152,7 +152,7 @@ void SimulatedMobileAds::bannerShown(const std::shared_ptr<detail::SimBanner>& b
 void SimulatedMobileAds::placeBanner(const std::shared_ptr<detail::SimBanner>& banner,
                                      std::optional<AdPosition> position, int xDp, int yDp) {
   recordCall("BannerView.setPosition", {banner->unit, tag(banner->id),
-                                        position ? std::string(adPositionName(*position))
+                                        position ? std::string(engine::enumName(*position))
                                                  : std::to_string(xDp) + "," + std::to_string(yDp)});
   std::lock_guard lock(mutex_);
   if (banner->isDestroyed) return;

@@ -19,7 +19,7 @@ void SimulatedMobileAds::loadFullScreen(AdFormat format, const std::string& unit
   LoadOutcome outcome = decideLoad(format, unitId);
   if (outcome.kind == LoadResultKind::Never) return;
   std::weak_ptr<SimulatedMobileAds> self = weak_from_this();
-  later(outcome.latency, std::string(adFormatName(format)) + " load " + unitId,
+  later(outcome.latency, std::string(engine::enumName(format)) + " load " + unitId,
         [this, self, format, unitId, outcome, name, completion = std::move(completion)] {
           if (outcome.kind != LoadResultKind::Fill) {
             LoadAdError error = loadErrorFor(outcome.kind, unitId);
@@ -116,7 +116,7 @@ void SimulatedMobileAds::show(const std::shared_ptr<detail::SimFullScreen>& ad,
     }
   }
   if (refusal) {
-    later(0, std::string(adFormatName(ad->format)) + " failed to show " + ad->unit,
+    later(0, std::string(engine::enumName(ad->format)) + " failed to show " + ad->unit,
           [this, ad, name, error = *refusal] {
             if (ad->isDestroyed) return;
             recordCallback(name + ".failedToShow", {ad->unit, tag(ad->id), std::to_string(error.code)});
@@ -126,7 +126,7 @@ void SimulatedMobileAds::show(const std::shared_ptr<detail::SimFullScreen>& ad,
   }
   if (script->empty()) return;  // on screen, silently, until closeCurrent()
   later((*script)[0].delay,
-        std::string(adFormatName(ad->format)) + " " + showStepWord((*script)[0]) + " " + ad->unit,
+        std::string(engine::enumName(ad->format)) + " " + showStepWord((*script)[0]) + " " + ad->unit,
         [this, ad, session, script] { runShowStep(ad, session, script, 0); });
 }
 
@@ -187,7 +187,7 @@ void SimulatedMobileAds::runShowStep(const std::shared_ptr<detail::SimFullScreen
   }
   if (ends || index + 1 >= script->size()) return;
   const ShowStep& next = (*script)[index + 1];
-  later(next.delay, std::string(adFormatName(ad->format)) + " " + showStepWord(next) + " " + ad->unit,
+  later(next.delay, std::string(engine::enumName(ad->format)) + " " + showStepWord(next) + " " + ad->unit,
         [this, ad, session, script, index] { runShowStep(ad, session, script, index + 1); });
 }
 
@@ -200,7 +200,7 @@ bool SimulatedMobileAds::closeCurrent() {
     ad->session = 0;  // the rest of its script is dropped
     onScreen_.reset();
   }
-  later(0, std::string(adFormatName(ad->format)) + " closed by hand " + ad->unit, [this, ad] {
+  later(0, std::string(engine::enumName(ad->format)) + " closed by hand " + ad->unit, [this, ad] {
     if (ad->isDestroyed) return;
     recordCallback(detail::className(ad->format) + ".closed", {ad->unit, tag(ad->id)});
     ad->face().closed().raise();

@@ -161,12 +161,12 @@ void SimulatedMobileAds::setStrictUnitIds(bool strict) {
 }
 
 void SimulatedMobileAds::raiseAppState(AppState state) {
-  later(0, "app state " + std::string(appStateName(state)), [this, state] {
+  later(0, "app state " + std::string(engine::enumName(state)), [this, state] {
     {
       std::lock_guard lock(mutex_);
       inBackground_ = state == AppState::Background;
     }
-    recordCallback("MobileAds.appStateChanged", {std::string(appStateName(state))});
+    recordCallback("MobileAds.appStateChanged", {std::string(engine::enumName(state))});
     appStateChanged_.raise(state);
   });
 }

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <array>
-#include <utility>
 
-#include <nlohmann/json.hpp>
+#include "framework/records/record_fields.h"
 
 namespace gunsim {
 
@@ -16,8 +15,9 @@ struct FirebaseRemoteData {
   bool UseMrecBanner = true;
   bool UseNative = true;
 
-  // The switches with their remote keys, in the order they are registered and read back.
-  using Switch = std::pair<const char*, bool FirebaseRemoteData::*>;
+  // The switches with their remote keys, in the order they are registered and read back; also the
+  // record's fields.
+  using Switch = RecordField<FirebaseRemoteData, bool>;
   static constexpr std::array<Switch, 6> kSwitches{{
       {"UseInter", &FirebaseRemoteData::UseInter},
       {"UseReward", &FirebaseRemoteData::UseReward},
@@ -26,9 +26,8 @@ struct FirebaseRemoteData {
       {"UseMrecBanner", &FirebaseRemoteData::UseMrecBanner},
       {"UseNative", &FirebaseRemoteData::UseNative},
   }};
+  friend constexpr const auto& GunsimRecordFields(const FirebaseRemoteData*) { return kSwitches; }
 };
-
-void to_json(nlohmann::json& json, const FirebaseRemoteData& data);
-void from_json(const nlohmann::json& json, FirebaseRemoteData& data);
+GUNSIM_RECORD_JSON(FirebaseRemoteData)
 
 }  // namespace gunsim

@@ -9,6 +9,7 @@
 #include "ads/manager/ads_setting.h"
 #include "ads/manager/callback_chain.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/json_shape.h"
 
 namespace ads_testing {
 namespace {
@@ -98,6 +99,13 @@ TEST(AdsSettingJson, RoundTripsAndRefusesADamagedField) {
 }
 
 class AdsSettingAsset : public testing_support::AppFixture {};
+
+TEST_F(AdsSettingAsset, EveryKeyOfTheGamesAssetIsAFieldAndWritesBackTheSame) {
+  const auto stored = app().assets().loadJson(AdsSetting::kAssetName);
+  const auto settings = app().assets().loadSettings<AdsSetting>(AdsSetting::kAssetName);
+  ASSERT_TRUE(stored && settings);
+  testing_support::ExpectSaysAllOf(*stored, nlohmann::json(*settings));
+}
 
 TEST_F(AdsSettingAsset, TheGamesAssetLoadsWithTheNetworksTestIds) {
   const auto settings = app().assets().loadSettings<AdsSetting>(AdsSetting::kAssetName);

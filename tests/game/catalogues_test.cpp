@@ -5,14 +5,16 @@
 #include <set>
 #include <string>
 
+#include "framework/extensions/utf8_text.h"
 #include "game/data/data_game_manager.h"
 #include "game/data/game_data_mode3.h"
+#include "game/data/game_data_mode3_table.h"
 #include "game/data/gun_mode3_data.h"
 #include "game/data/gun_shooting_data.h"
 #include "game/data/shooting_mode.h"
 #include "game/data/type_gun_3d.h"
-#include "game/data/upper_case.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/json_shape.h"
 
 namespace gunsim {
 namespace {
@@ -79,6 +81,23 @@ TEST_F(CataloguesTest, ShippedLevelTableGrowsInDistanceAndTarget) {
   }
   EXPECT_GT(table->pointTargetLevel.front(), 0);
   EXPECT_LE(table->pointTargetLevel.back(), 100);  // ten shots of at most 10 points
+}
+
+// The stored assets stay readable as they are: every key they hold is a field of its record, and the
+// record written back holds the same values.
+TEST_F(CataloguesTest, ShippedAssetsSayNothingTheirRecordsDropAndWriteBackTheSame) {
+  const auto check = [&](const char* asset, auto record) {
+    SCOPED_TRACE(asset);
+    const auto stored = app().assets().loadJson(asset);
+    ASSERT_TRUE(stored && record);
+    testing_support::ExpectSaysAllOf(*stored, nlohmann::json(*record));
+  };
+  check(DataGameManager::kGunDataMode1Asset, GunShootingData::Load(DataGameManager::kGunDataMode1Asset));
+  check(DataGameManager::kGunDataMode2Asset, GunShootingData::Load(DataGameManager::kGunDataMode2Asset));
+  check(DataGameManager::kGunDataMode3Asset, GunMode3Data::Load(DataGameManager::kGunDataMode3Asset));
+  check(GameDataMode3::kAssetName,
+        app().assets().loadSettings<GameDataMode3Table>(GameDataMode3::kAssetName));
+  EXPECT_EQ(log().lines().size(), 0u);  // nothing repaired
 }
 
 TEST_F(CataloguesTest, MissingFieldsTakeTheRecordDefaults) {

@@ -126,6 +126,29 @@ TEST_F(HelperManagerTest, MissingFieldsOfAStoredRecordKeepTheirDefaults) {
   EXPECT_EQ(log().countLevel(engine::LogLevel::Error), 0);
 }
 
+// The stored form is a plain JSON object of the record's fields; saves made by earlier builds hold the
+// same text and read back as they are.
+TEST_F(HelperManagerTest, TheStoredFormIsOneJsonObjectOfTheFields) {
+  const std::string stored =
+      "{\"currentGunMode_2\":1,\"currentGunMode_3\":2,\"isEffect\":true,\"isFirstOpen\":false,\"isFlash\":"
+      "false,"
+      "\"isHaptic\":true,\"levelMode3\":[3,0,0,0,0,0,0,1],\"listNumberAdsModeFps\":[],"
+      "\"listNumberAdsModeFpsTarget\":[0,1],\"listNumberAdsModeShooting\":[2,0,3]}";
+  library().saveRaw("Zem_Data", "DataPlayer", stored);
+  restartApp();
+  DataPlayer expected;
+  expected.currentGunMode_2 = 1;
+  expected.currentGunMode_3 = 2;
+  expected.isFirstOpen = false;
+  expected.isFlash = false;
+  expected.levelMode3 = {3, 0, 0, 0, 0, 0, 0, 1};
+  expected.listNumberAdsModeFpsTarget = {0, 1};
+  expected.listNumberAdsModeShooting = {2, 0, 3};
+  EXPECT_EQ(HelperManager::DataPlayer(), expected);
+  HelperManager::Save();
+  EXPECT_EQ(library().loadRaw("Zem_Data"), stored);
+}
+
 TEST_F(HelperManagerTest, ScenesLoadByNameAtTheEndOfTheFrame) {
   int built = 0;
   app().scenes().registerScene("GameFps", [&](engine::Application&) { ++built; });

@@ -1,8 +1,10 @@
 // The ads stand-in's text commands, as the scenario runner uses them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 
+#include "sdk/ads/ads_config.h"
 #include "sdk/ads/simulated_mobile_ads.h"
 #include "sdk/common/command.h"
 #include "tests/sdk/sdk_test_env.h"
@@ -63,6 +65,33 @@ TEST_F(AdsCommandTest, LoadAndShowScriptsByText) {
   EXPECT_EQ(seen.items().back(), "closed");
   EXPECT_FALSE(ads->command("close").ok);
   EXPECT_EQ(answer("count rewarded"), "1");
+}
+
+TEST_F(AdsCommandTest, EachFormatHasOneNameInConfigurationCommandsAndDescriptions) {
+  for (const auto& [format, name] : engine::EnumNames<AdFormat>::entries) {
+    SCOPED_TRACE(std::string(name));
+    const std::string text(name);
+    const AdsConfig config = AdsConfig::fromJson({{"formats", {{text, {{"fillRate", 0.25}}}}}});
+    EXPECT_EQ(config.behaviourFor(format, "ca-app-pub-9/9").fillRate, 0.25);
+    EXPECT_TRUE(ads->command("count " + text).ok);
+    std::string upper = text;
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(ads->command("count " + upper).ok);
+  }
+  ads->loadAppOpen("ca-app-pub-9/9", {}, [](auto, auto) {});
+  ASSERT_EQ(ads->pending().size(), 1u);
+  EXPECT_EQ(ads->pending()[0].description, "appOpen load ca-app-pub-9/9");
+
+  // The spelling the descriptions once used is no name of the format.
+  try {
+    AdsConfig::fromJson({{"formats", {{"app-open", nlohmann::json::object()}}}});
+    ADD_FAILURE() << "app-open was taken";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(
+        std::string(error.what()),
+        "SDK configuration: ads.formats.app-open: is not interstitial, rewarded, appOpen, banner or native");
+  }
+  EXPECT_FALSE(ads->command("count app-open").ok);
 }
 
 TEST_F(AdsCommandTest, NativeFieldsDeviceValuesAndTriggersByText) {
