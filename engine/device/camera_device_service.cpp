@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/device/camera_texture.h"
+#include "engine/device/permission_service.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ void CameraDeviceService::track(CameraTexture& texture) {
 
 void CameraDeviceService::onFrame() {
   std::erase_if(playing_, [](const Ref<CameraTexture>& t) { return !t || !t->isPlaying(); });
+  if (playing_.empty()) return;
+  if (!PermissionService::current().hasUserAuthorizedPermission(PermissionService::kCamera)) return;
   for (auto& texture : playing_) texture->receiveFrame(findDevice(texture->deviceName()));
 }
 

@@ -1,5 +1,7 @@
 // The device's cameras: the list with names and facing, and the frames that reach playing camera
 // textures. Scripts choose the cameras, the size of their pictures and how long the first one takes.
+// As on a phone, no frame reaches any texture while the app lacks "android.permission.CAMERA"; a
+// texture that plays before the grant gets its pictures from the frame the grant arrives on.
 #pragma once
 
 #include <string>
@@ -33,7 +35,7 @@ class CameraDeviceService : public Service {
   // The device with this name, or null.
   const CameraDevice* findDevice(const std::string& name) const;
 
-  // Called by a texture that starts playing, so that it gets its frames.
+  // Called by a texture that starts playing, so that it gets its frames (while the permission holds).
   void track(CameraTexture& texture);
 
  private:

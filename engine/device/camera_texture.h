@@ -1,5 +1,7 @@
 // A live camera picture as a texture: 16 x 16 pixels until the camera's first picture arrives, then
-// the camera's picture size. Frames come from CameraDeviceService while the texture plays.
+// the camera's picture size. Frames come from CameraDeviceService while the texture plays and the app
+// holds the camera permission; each frame repaints a moving test card so a feed on screen is seen to
+// be live.
 #pragma once
 
 #include <string>
@@ -39,5 +41,10 @@ class CameraTexture : public Texture {
   int framesPlayed_ = 0;
   int pictures_ = 0;
 };
+
+// Paints picture number `index` of the stand-in's test card: colour bars drifting sideways, a light
+// band sweeping down and a dark frame one pixel inside the edge, so that movement, crop and
+// orientation can all be read off a screenshot.
+void paintCameraTestCard(Texture& texture, int index);
 
 }  // namespace engine

@@ -1,13 +1,21 @@
 // A component that plays an animator controller: boolean parameters set and read back by name, a
 // current state whose clip time advances in scaled time after the per-frame calls, and transitions
 // taken when their conditions hold (one per frame, in the controller's order).
+//
+// After each step (and after play()) the current state's clip poses the objects below the animator.
+// Every property that some clip of the controller animates is bound on the first pose, and the value
+// it has then is its rest value: a state whose clip does not animate it puts it back to rest, so
+// each state shows exactly its own pose whatever played before. A path that names no object is
+// warned about once and skipped.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/render/animator_controller.h"
 
 namespace engine {
@@ -41,7 +49,22 @@ class Animator : public Component {
   void onEnable() override;
 
  private:
+  struct Binding {
+    std::string path;
+    AnimatedProperty property;
+    Ref<SceneObject> target;
+    Vec3 rest;
+  };
+
   void enter(const std::string& stateName);
+  // Takes the first transition whose conditions (and exit time) hold, if any.
+  void takeTransition();
+  // Binds the animated properties once the hierarchy is there, then poses the current state.
+  void applyPose();
+  void bind();
+
+  std::vector<Binding> bindings_;
+  bool bound_ = false;
 
   std::shared_ptr<const AnimatorController> controller_;
   std::map<std::string, bool> values_;

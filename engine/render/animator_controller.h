@@ -1,10 +1,14 @@
 // What an animator plays: declared boolean parameters with their defaults, named states with the length
-// of their clips (the first state is the entry state), and transitions between states on parameters.
+// of their clips (the first state is the entry state) and, optionally, the clip's keyed tracks, and
+// transitions between states on parameters.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/render/animation_clip.h"
 
 namespace engine {
 
@@ -24,6 +28,7 @@ struct AnimatorState {
   std::string name;
   double length = 0;  // seconds of the clip
   bool loop = false;
+  std::shared_ptr<const AnimationClip> clip;  // what the state moves; none moves nothing
 };
 
 struct AnimatorController {

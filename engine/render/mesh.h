@@ -26,6 +26,16 @@ struct Mesh {
 
   // A box of the given size around center: 8 vertices, 12 triangles facing outwards.
   static Mesh box(Vec3 size, Vec3 center = {});
+  // A cylinder along the z axis (a barrel, a scope tube), `length` long around center, its round
+  // side made of `sides` flat faces (at least 3), both ends closed; faces outwards.
+  static Mesh cylinder(float radius, float length, int sides, Vec3 center = {});
+  // A prism: a convex outline in the y-z plane (a side view, points in either turning order) pushed
+  // out `width` along x around center.x; both caps and every side face outwards. Fewer than 3
+  // points make an empty mesh.
+  static Mesh prism(const std::vector<Vec2>& outlineYZ, float width, Vec3 center = {});
+
+  // Turns every triangle of a convex solid to face away from its vertices' centroid.
+  void orientOutwards();
 };
 
 }  // namespace engine

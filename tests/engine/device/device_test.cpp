@@ -18,6 +18,15 @@ using namespace engine;
 
 class Device : public testing_support::AppFixture {};
 
+// Camera tests run with the camera permission granted, as after the player's yes.
+class CameraDevices : public testing_support::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    PermissionService::current().setGranted(PermissionService::kCamera, true);
+  }
+};
+
 TEST_F(Device, ReachabilityNamesAndChanges) {
   auto& network = NetworkService::current();
   EXPECT_EQ(network.reachabilityName(), "ReachableViaLocalAreaNetwork");
@@ -43,7 +52,7 @@ TEST_F(Device, IdentifierIsStablePerDataDirectory) {
   EXPECT_NE(fresh, "not an id");
 }
 
-TEST_F(Device, CameraTextureIsSmallUntilItsFirstPictureArrives) {
+TEST_F(CameraDevices, CameraTextureIsSmallUntilItsFirstPictureArrives) {
   auto& cameras = CameraDeviceService::current();
   cameras.setDevices({{"back", false, 720, 1280, 4}, {"front", true}});
   CameraTexture texture("back", 1280, 720);
@@ -65,7 +74,7 @@ TEST_F(Device, CameraTextureIsSmallUntilItsFirstPictureArrives) {
   EXPECT_EQ(texture.width(), 720) << "the last picture stays";
 }
 
-TEST_F(Device, CameraThatNeverDeliversAndUnknownDevice) {
+TEST_F(CameraDevices, CameraThatNeverDeliversAndUnknownDevice) {
   CameraDeviceService::current().setDevices({{"dead", false, 0, 0, -1}});
   CameraTexture dead("dead", 1280, 720);
   CameraTexture missing("nowhere", 1280, 720);
@@ -77,7 +86,7 @@ TEST_F(Device, CameraThatNeverDeliversAndUnknownDevice) {
   EXPECT_TRUE(log().contains(LogLevel::Warning, "camera device not found: nowhere"));
 }
 
-TEST_F(Device, CameraTextureDestroyedWhilePlaying) {
+TEST_F(CameraDevices, CameraTextureDestroyedWhilePlaying) {
   CameraDeviceService::current().setDevices({{"Camera 0", false, 0, 0, 1}});
   CameraTexture kept("Camera 0", 64, 64);
   kept.play();
@@ -90,6 +99,44 @@ TEST_F(Device, CameraTextureDestroyedWhilePlaying) {
   // The service drops the destroyed texture without touching it and goes on serving the one that plays.
   Step(5);
   EXPECT_EQ(kept.picturesReceived(), before + 5);
+}
+
+TEST_F(Device, CameraPicturesWaitForTheCameraPermission) {
+  auto& permissions = PermissionService::current();
+  CameraDeviceService::current().setDevices({{"back", false, 64, 32, 1}});
+  CameraTexture texture("back", 1280, 720);
+  texture.play();
+  Step(10);
+  EXPECT_EQ(texture.width(), 16) << "no picture without the permission";
+  EXPECT_EQ(texture.picturesReceived(), 0);
+
+  permissions.setAnswerDelayFrames(0);
+  permissions.requestUserPermission(PermissionService::kCamera);
+  Step();
+  EXPECT_EQ(texture.width(), 64) << "the grant lets the pictures through from then on";
+  EXPECT_EQ(texture.height(), 32);
+
+  permissions.setGranted(PermissionService::kCamera, false);
+  Step(3);
+  EXPECT_EQ(texture.picturesReceived(), 1) << "a withdrawn permission stops the pictures";
+}
+
+TEST_F(CameraDevices, EveryPictureMovesTheTestCard) {
+  CameraDeviceService::current().setDevices({{"back", false, 140, 70, 1}});
+  CameraTexture texture("back", 1280, 720);
+  texture.play();
+  Step();
+  std::vector<uint8_t> first = texture.pixels();
+  Step();
+  EXPECT_NE(texture.pixels(), first) << "a live feed changes from picture to picture";
+  for (int x : {0, 139})
+    for (int y : {0, 69}) EXPECT_EQ(texture.getPixel(x, y).a, 1.f) << "opaque at " << x << "," << y;
+  EXPECT_LT(texture.getPixel(1, 35).r, 0.1f) << "the dark frame inside the left edge";
+  EXPECT_GT(texture.getPixel(10, 35).r + texture.getPixel(10, 35).g + texture.getPixel(10, 35).b, 0.5f)
+      << "bars inside the frame";
+
+  paintCameraTestCard(texture, 0);
+  EXPECT_EQ(texture.pixels(), first) << "the card depends only on the picture's number";
 }
 
 TEST_F(Device, TorchCallsAreRecordedAndCanFail) {

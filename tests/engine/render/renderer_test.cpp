@@ -96,4 +96,38 @@ TEST(Mesh, BoxFacesPointOutwards) {
   EXPECT_EQ(two.boundsMax().x, 10.5f);
 }
 
+// Every face of a convex solid looks away from `inside`, and none is degenerate.
+void ExpectClosedOutwards(const Mesh& mesh, Vec3 inside, const char* what) {
+  ASSERT_GT(mesh.triangleCount(), 0u) << what;
+  for (size_t t = 0; t < mesh.triangleCount(); ++t) {
+    Vec3 onFace = mesh.vertices[mesh.triangles[t * 3]] - inside;
+    EXPECT_NEAR(mesh.faceNormal(t).length(), 1.f, 1e-4) << what << " triangle " << t;
+    EXPECT_GT(mesh.faceNormal(t).dot(onFace), 0) << what << " triangle " << t;
+  }
+}
+
+TEST(Mesh, CylindersAndPrismsAreClosedAndFaceOutwards) {
+  Mesh barrel = Mesh::cylinder(0.5f, 4, 8, {0, 1, 2});
+  EXPECT_EQ(barrel.triangleCount(), 8u * 4u) << "two per side, one per side on each cap";
+  EXPECT_NEAR(barrel.boundsMin().z, 0, 1e-5);
+  EXPECT_NEAR(barrel.boundsMax().z, 4, 1e-5);
+  EXPECT_NEAR(barrel.boundsMax().x, 0.5f, 1e-5);
+  ExpectClosedOutwards(barrel, {0, 1, 2}, "cylinder");
+  EXPECT_EQ(Mesh::cylinder(1, 1, 1).triangleCount(), 12u) << "at least three sides";
+
+  // A stock's side view, given clockwise, and a magazine's, given counter-clockwise.
+  std::vector<Vec2> stock{{0, 0}, {0.2f, -1}, {-0.3f, -1.1f}, {-0.2f, 0}};
+  std::vector<Vec2> magazine{{0, 0}, {-1, 0.2f}, {-1, 0.5f}, {0, 0.3f}};
+  for (const auto& outline : {stock, magazine}) {
+    Mesh prism = Mesh::prism(outline, 0.4f, {3, 0, 0});
+    EXPECT_EQ(prism.triangleCount(), 2 * (outline.size() - 2) + 2 * outline.size());
+    EXPECT_NEAR(prism.boundsMin().x, 2.8f, 1e-5);
+    EXPECT_NEAR(prism.boundsMax().x, 3.2f, 1e-5);
+    Vec3 inside{3, 0, 0};
+    for (Vec2 p : outline) inside = inside + Vec3{0, p.x, p.y} * (1.f / float(outline.size()));
+    ExpectClosedOutwards(prism, inside, "prism");
+  }
+  EXPECT_EQ(Mesh::prism({{0, 0}, {1, 1}}, 1).triangleCount(), 0u);
+}
+
 }  // namespace
