@@ -339,7 +339,50 @@ SDL_Texture* Painter::geometryTexture(const Source& source) {
   return t;
 }
 
+void Painter::fillFlatTriangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Color color) {
+  if (b.y < a.y) std::swap(a, b);
+  if (c.y < a.y) std::swap(a, c);
+  if (c.y < b.y) std::swap(b, c);
+  if (!(c.y > a.y)) return;
+  const Rgba8 rgba = toRgba8(color);
+  uint32_t word;
+  const uint8_t bytes[4] = {rgba.r, rgba.g, rgba.b, 255};
+  std::memcpy(&word, bytes, 4);
+  auto edgeX = [](engine::Vec2 from, engine::Vec2 to, float y) {
+    return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+  };
+  const int y0 = std::max(clipY0_, int(std::ceil(a.y - 0.5f)));
+  const int y1 = std::min(clipY1_, int(std::ceil(c.y - 0.5f)));
+  for (int y = y0; y < y1; ++y) {
+    const float centre = float(y) + 0.5f;
+    float left = edgeX(a, c, centre);
+    // Rows above b meet the edge a-b, the others b-c; each division is by a height above zero.
+    float right = centre < b.y ? edgeX(a, b, centre) : edgeX(b, c, centre);
+    if (right < left) std::swap(left, right);
+    const int x0 = std::max(clipX0_, int(std::ceil(left - 0.5f)));
+    const int x1 = std::min(clipX1_, int(std::ceil(right - 0.5f)));
+    if (x0 >= x1) continue;
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                            size_t(y) * size_t(target_->pitch));
+    std::fill(row + x0, row + x1, word);
+  }
+}
+
 void Painter::triangles(const std::vector<Vertex>& vertices, const ImageSource& image) {
+  // Flat-shaded opaque meshes are filled row by row here; SDL's software renderer walks every
+  // triangle's bounding box, which is slow for the long slanted faces of a scene.
+  const auto flat = [](const Vertex& a, const Vertex& b, const Vertex& c) {
+    return a.color.a >= 1.f && a.color == b.color && a.color == c.color;
+  };
+  bool allFlat = image.empty() && vertices.size() % 3 == 0;
+  for (size_t i = 0; allFlat && i + 2 < vertices.size(); i += 3)
+    allFlat = flat(vertices[i], vertices[i + 1], vertices[i + 2]);
+  if (allFlat) {
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3)
+      fillFlatTriangle(toTarget(vertices[i].position), toTarget(vertices[i + 1].position),
+                       toTarget(vertices[i + 2].position), vertices[i].color);
+    return;
+  }
   SDL_Renderer* r = geometryRenderer();
   if (!r) return;
   SDL_Texture* texture = nullptr;
@@ -354,7 +397,11 @@ void Painter::triangles(const std::vector<Vertex>& vertices, const ImageSource& 
   SDL_Rect clip{clipX0_, clipY0_, std::max(0, clipX1_ - clipX0_), std::max(0, clipY1_ - clipY0_)};
   if (clip.w == 0 || clip.h == 0) return;
   SDL_RenderSetClipRect(r, &clip);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Opaque flat triangles (meshes) need no blending, and the software renderer fills them a span
+  // at a time without it.
+  bool opaque =
+      !texture && std::all_of(v.begin(), v.end(), [](const SDL_Vertex& x) { return x.color.a == 255; });
+  SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(r, texture, v.data(), int(v.size()), nullptr, 0);
   SDL_RenderFlush(r);
   applyClip();

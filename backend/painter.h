@@ -65,6 +65,9 @@ class Painter {
   void textRun(engine::Vec2 topLeftTarget, const std::string& text, int pixelSize, bool bold, bool italic,
                engine::Color color);
   void triangles(const std::vector<Vertex>& vertices, const ImageSource& image);
+  // One opaque triangle of one colour (target pixels), filled a row at a time inside the clip: a
+  // pixel is covered when its centre is.
+  void fillFlatTriangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Color color);
   // Blends the source's uv part, scaled to the target rectangle and tinted.
   void blit(const Source& source, engine::Rect uvPixels, engine::Rect targetRect, engine::Color tint);
   void blend(SDL_Surface* picture, int x, int y);

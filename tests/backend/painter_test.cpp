@@ -49,6 +49,29 @@ TEST_F(PainterTest, RectanglesBlendOverTheBackgroundAndStayInsideTheirQuads) {
   EXPECT_TRUE(near(at(157, 52), kBackground));
 }
 
+TEST_F(PainterTest, FlatTrianglesCoverThePixelsWhoseCentresTheyHoldInsideTheClip) {
+  const Color red = Color::rgba8(255, 0, 0), blue = Color::rgba8(0, 0, 255);
+  list_.drawTriangles({{{10, 10}, red, {}}, {{60, 10}, red, {}}, {{10, 60}, red, {}}});
+  list_.pushClip({100, 0, 30, 100});
+  list_.drawTriangles({{{100, 10}, blue, {}}, {{180, 10}, blue, {}}, {{100, 90}, blue, {}}});
+  list_.popClip();
+  renderer_.paint(list_);
+  renderer_.readBack(picture_);
+  int reds = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      Color c = picture_.getPixel(x, y);
+      if (near(c, red)) ++reds;
+      if (near(c, blue)) {
+        EXPECT_LT(x, 130) << "clipped at " << x << "," << y;
+      }
+    }
+  EXPECT_NEAR(reds, 50 * 50 / 2, 50) << "the triangle's area, give or take its edge";
+  EXPECT_TRUE(near(picture_.getPixel(20, 20), red));
+  EXPECT_TRUE(near(picture_.getPixel(45, 45), kBackground)) << "beyond the slanted edge";
+  EXPECT_TRUE(near(picture_.getPixel(110, 20), blue));
+}
+
 TEST_F(PainterTest, ClipsNestAndEndWithTheirPop) {
   list_.pushClip({0, 0, 100, 100});
   list_.pushClip({50, 0, 100, 50});  // only 50..100 x 0..50 remains
