@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backend/presentation.h"
+#include "bench/offscreen_frames.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -73,17 +74,7 @@ void BM_Render_Offscreen(benchmark::State& state) {
   backend::Presentation presentation(app);
   buildCanvas(app, int(state.range(0)));
   app.stepFrames(2);
-  backend::DrawList list;
-  backend::OffscreenRenderer renderer(1080, 1920, app.assets().root());
-  // The first frame reads the pictures and renders the glyphs; what is measured is a frame after it.
-  presentation.composer().compose(list);
-  renderer.paint(list);
-  for (auto _ : state) {
-    presentation.composer().compose(list);
-    renderer.paint(list);
-    benchmark::DoNotOptimize(list.size());
-  }
-  state.counters["commands"] = double(list.size());
+  MeasureOffscreenFrames(state, app, presentation);
 }
 BENCHMARK(BM_Render_Offscreen)->Arg(200)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,11 @@
 // Registration of the game's scenes and template objects.
 #include "content/game_content.h"
 
+#include "content/fps/fps_sprites.h"
+#include "content/fps/game_fps_scene.h"
+#include "content/fps/gun_template.h"
+#include "content/sample/camera_feed_scene.h"
+#include "content/sample/weapon_sample_scene.h"
 #include "content/templates/game_sounds.h"
 #include "content/templates/shell_templates.h"
 #include "engine/core/application.h"
@@ -10,6 +15,11 @@ namespace gunsim {
 void RegisterGameContent(engine::Application& app) {
   RegisterShellTemplates(app);
   RegisterGameSounds(app.assets());
+  fps::RegisterFpsSprites(app.assets());
+  fps::RegisterGunTemplates(app.assets());
+  fps::RegisterGameFpsScene(app);
+  sample::RegisterWeaponSampleScene(app);
+  sample::RegisterCameraFeedScene(app);
 }
 
 }  // namespace gunsim
