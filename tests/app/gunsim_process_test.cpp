@@ -167,7 +167,7 @@ TEST_F(GunsimProcess, BadCommandLinesAndScenarioLinesAreRefusedWithWhatIsWrong) 
       {"--window 99999999999x960", nullptr, "gunsim: --window: Value 99999999999x960 is not a size"},
       {"--scene", nullptr, "gunsim: --scene: 1 required NAME missing"},
       {"--headless --seconds 0 --scene NoSuchScene", nullptr,
-       "gunsim: no scene named 'NoSuchScene' is registered; the registered scenes are:\n  Demo"},
+       "gunsim: no scene named 'NoSuchScene' is registered; the registered scenes are:\n  CameraFeed\n  Demo"},
       {"--headless --scenario no-such-file.txt", nullptr,
        "gunsim: --scenario: File does not exist: no-such-file.txt"},
       {"--headless --scenario .", nullptr, "gunsim: --scenario: File is actually a directory: ."},
