@@ -96,6 +96,13 @@ SDL_Surface* scaleTint(const SDL_Surface* src, engine::Rect uv, int w, int h, Rg
   return out;
 }
 
+// Opposite sides equal: a rectangle turned, scaled or sheared, as every sprite and UI picture is.
+bool isParallelogram(const Quad& q) {
+  constexpr float eps = 0.05f;
+  return std::fabs(q[0].x + q[2].x - q[1].x - q[3].x) < eps &&
+         std::fabs(q[0].y + q[2].y - q[1].y - q[3].y) < eps;
+}
+
 engine::Rect intersect(engine::Rect a, engine::Rect b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -261,6 +268,10 @@ void Painter::image(const DrawCommand& c) {
     placeholder(c.quad, c.image.sprite ? c.image.sprite->name : c.image.spriteName, c.color);
     return;
   }
+  if (!isAxisAligned(c.quad) && isParallelogram(c.quad)) {
+    parallelogram(source, c.uv, c.quad, c.color);
+    return;
+  }
   if (!isAxisAligned(c.quad)) {
     const engine::Vec2 uvs[4] = {{c.uv.x, c.uv.y},
                                  {c.uv.x + c.uv.width, c.uv.y},
@@ -275,6 +286,68 @@ void Painter::image(const DrawCommand& c) {
   float W = float(source.surface->w), H = float(source.surface->h);
   blit(source, {c.uv.x * W, c.uv.y * H, c.uv.width * W, c.uv.height * H}, {a.x, a.y, b.x - a.x, b.y - a.y},
        c.color);
+}
+
+void Painter::parallelogram(const Source& source, engine::Rect uv, const Quad& quad, engine::Color tint) {
+  const Rgba8 t = toRgba8(tint);
+  if (t.a == 0) return;
+  // Target points map back to the quad's own axes: s along its top edge, u down its left edge.
+  const engine::Vec2 origin = toTarget(quad[0]);
+  const engine::Vec2 across = toTarget(quad[1]) - origin, down = toTarget(quad[3]) - origin;
+  const float det = across.x * down.y - across.y * down.x;
+  if (std::fabs(det) < 1e-3f) return;
+  float minX = origin.x, maxX = origin.x, minY = origin.y, maxY = origin.y;
+  for (const engine::Vec2& corner : quad) {
+    const engine::Vec2 p = toTarget(corner);
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y),
+    maxY = std::max(maxY, p.y);
+  }
+  const int x0 = std::max(clipX0_, int(std::floor(minX))), x1 = std::min(clipX1_, int(std::ceil(maxX)));
+  const int y0 = std::max(clipY0_, int(std::floor(minY))), y1 = std::min(clipY1_, int(std::ceil(maxY)));
+  if (x0 >= x1 || y0 >= y1) return;
+  const SDL_Surface* src = source.surface;
+  const int sw = src->w, sh = src->h;
+  // The uv part in source pixels; samples stay inside it, as the straight path's do.
+  const float u0 = std::min(uv.x, uv.xMax()) * float(sw), u1 = std::max(uv.x, uv.xMax()) * float(sw);
+  const float v0 = std::min(uv.y, uv.yMax()) * float(sh), v1 = std::max(uv.y, uv.yMax()) * float(sh);
+  const int loX = std::clamp(int(std::floor(u0)), 0, sw - 1),
+            hiX = std::clamp(int(std::ceil(u1)) - 1, loX, sw - 1);
+  const int loY = std::clamp(int(std::floor(v0)), 0, sh - 1),
+            hiY = std::clamp(int(std::ceil(v1)) - 1, loY, sh - 1);
+  const uint8_t* sp = static_cast<const uint8_t*>(src->pixels);
+  for (int y = y0; y < y1; ++y) {
+    uint8_t* d = static_cast<uint8_t*>(target_->pixels) + size_t(y) * size_t(target_->pitch);
+    for (int x = x0; x < x1; ++x) {
+      const float rx = float(x) + 0.5f - origin.x, ry = float(y) + 0.5f - origin.y;
+      const float a = (rx * down.y - ry * down.x) / det;
+      const float b = (across.x * ry - across.y * rx) / det;
+      if (a < 0 || a >= 1 || b < 0 || b >= 1) continue;
+      const float su = (uv.x + a * uv.width) * float(sw) - 0.5f,
+                  sv = (uv.y + b * uv.height) * float(sh) - 0.5f;
+      const float fu = std::floor(su), fv = std::floor(sv);
+      const int sx0 = std::clamp(int(fu), loX, hiX), sx1 = std::clamp(int(fu) + 1, loX, hiX);
+      const int sy0 = std::clamp(int(fv), loY, hiY), sy1 = std::clamp(int(fv) + 1, loY, hiY);
+      const uint32_t fx = uint32_t(std::lround((su - fu) * 256)), fy = uint32_t(std::lround((sv - fv) * 256));
+      const uint8_t* r0 = sp + size_t(sy0) * size_t(src->pitch);
+      const uint8_t* r1 = sp + size_t(sy1) * size_t(src->pitch);
+      const uint8_t* p[4] = {r0 + sx0 * 4, r0 + sx1 * 4, r1 + sx0 * 4, r1 + sx1 * 4};
+      const uint32_t wt[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
+      uint64_t sa = 0, sr = 0, sg = 0, sb = 0;
+      for (int k = 0; k < 4; ++k) {
+        const uint64_t wa = uint64_t(wt[k]) * p[k][3];
+        sa += wa, sr += wa * p[k][0], sg += wa * p[k][1], sb += wa * p[k][2];
+      }
+      if (sa == 0) continue;
+      const uint32_t alpha = div255(uint32_t((sa + 32768) >> 16) * t.a);
+      if (alpha == 0) continue;
+      const uint32_t inv = 255 - alpha;
+      uint8_t* o = d + size_t(x) * 4;
+      o[0] = uint8_t(div255(div255(uint32_t(sr / sa) * t.r) * alpha + o[0] * inv));
+      o[1] = uint8_t(div255(div255(uint32_t(sg / sa) * t.g) * alpha + o[1] * inv));
+      o[2] = uint8_t(div255(div255(uint32_t(sb / sa) * t.b) * alpha + o[2] * inv));
+      o[3] = uint8_t(alpha + div255(o[3] * inv));
+    }
+  }
 }
 
 void Painter::placeholder(const Quad& quad, const std::string& name, engine::Color tint) {

@@ -68,6 +68,9 @@ class Painter {
   // One opaque triangle of one colour (target pixels), filled a row at a time inside the clip: a
   // pixel is covered when its centre is.
   void fillFlatTriangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Color color);
+  // Blends the source's uv part (fractions) onto a turned or sheared rectangle, sampled bilinearly and
+  // tinted. SDL's software geometry faults on large textured triangles, so pictures go this way.
+  void parallelogram(const Source& source, engine::Rect uv, const Quad& quad, engine::Color tint);
   // Blends the source's uv part, scaled to the target rectangle and tinted.
   void blit(const Source& source, engine::Rect uvPixels, engine::Rect targetRect, engine::Color tint);
   void blend(SDL_Surface* picture, int x, int y);

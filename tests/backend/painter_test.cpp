@@ -1,6 +1,8 @@
-// Painting draw lists off screen: colours, blending, rotated quads, clipping, scaling, text, raw
-// textures whose content changes, and the placeholder of a picture that cannot be read.
+// Painting draw lists off screen: colours, blending, rotated quads and turned pictures, clipping, scaling,
+// text, raw textures whose content changes, and the placeholder of a picture that cannot be read.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "backend/offscreen_renderer.h"
 #include "engine/core/log.h"
@@ -130,6 +132,32 @@ TEST_F(PainterTest, ARawTextureIsUploadedAgainWhenItsContentChanges) {
   texture.fill(Color::rgba8(0, 0, 255));
   draw();
   EXPECT_TRUE(near(at(100, 50), Color::rgba8(0, 0, 255)));
+}
+
+TEST(PainterTurned, ALargeTurnedPictureIsSampledInsideItsQuad) {
+  // A gun-sized picture, left half red and right half blue, turned 10 degrees and enlarged: the size
+  // at which SDL's software geometry faults.
+  OffscreenRenderer renderer(1080, 1920, GUNSIM_ASSETS_DIR);
+  DrawList list(1080, 1920);
+  list.setBackground(kBackground);
+  engine::Texture texture(1860, 900);
+  texture.fill(Color::rgba8(255, 0, 0));
+  for (int y = 0; y < 900; ++y)
+    for (int x = 930; x < 1860; ++x) texture.setPixel(x, y, Color::rgba8(0, 0, 255));
+  const float c = std::cos(10 * 3.14159265f / 180), s = std::sin(10 * 3.14159265f / 180);
+  auto at = [&](float x, float y) { return engine::Vec2{540 + x * c - y * s, 960 + x * s + y * c}; };
+  list.drawImage({at(-500, -250), at(500, -250), at(500, 250), at(-500, 250)},
+                 {nullptr, "", &texture, backend::textureDigest(texture)}, {0, 0, 1, 1}, Color::white());
+  renderer.paint(list);
+  engine::Texture picture;
+  renderer.readBack(picture);
+  auto pixel = [&](engine::Vec2 p) { return picture.getPixel(int(p.x), int(p.y)); };
+  EXPECT_TRUE(near(pixel(at(-250, 0)), Color::rgba8(255, 0, 0)));
+  EXPECT_TRUE(near(pixel(at(250, 0)), Color::rgba8(0, 0, 255)));
+  EXPECT_TRUE(near(pixel(at(-250, 240)), Color::rgba8(255, 0, 0)));
+  // Just outside the turned edges, inside their bounding box.
+  EXPECT_TRUE(near(pixel(at(-250, 262)), kBackground));
+  EXPECT_TRUE(near(pixel(at(490, -262)), kBackground));
 }
 
 TEST_F(PainterTest, ASpriteThatCannotBeReadIsATintedRectangleReportedOnce) {
