@@ -6,7 +6,12 @@
 #include "content/fps/gun_template.h"
 #include "content/sample/camera_feed_scene.h"
 #include "content/sample/weapon_sample_scene.h"
+#include "content/scenes/game_shooting_scene.h"
 #include "content/templates/game_sounds.h"
+#include "content/templates/game_sprites.h"
+#include "content/templates/gun_templates.h"
+#include "content/templates/gun_tile_template.h"
+#include "content/templates/ingame_shooting_template.h"
 #include "content/templates/shell_templates.h"
 #include "engine/core/application.h"
 
@@ -20,6 +25,12 @@ void RegisterGameContent(engine::Application& app) {
   fps::RegisterGameFpsScene(app);
   sample::RegisterWeaponSampleScene(app);
   sample::RegisterCameraFeedScene(app);
+  RegisterGameSprites(app.assets());
+  RegisterGunTemplates(app);
+  app.assets().registerTemplate(kIngameShootingTemplate, BuildIngameShooting);
+  app.assets().registerTemplate(kBulletIconTemplate, BuildBulletIcon);
+  app.assets().registerTemplate(kGunTileTemplate, BuildGunTile);
+  RegisterGameShootingScene(app);
 }
 
 }  // namespace gunsim

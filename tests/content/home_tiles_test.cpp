@@ -1,0 +1,224 @@
+// The home screen's tiles: one per catalogue gun in catalogue order, the locked look and its counter,
+// the rewarded unlock (one saved step per earned video, nothing for a refusal, no second request while
+// one waits), and the three ways to play.
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/device/screen_service.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/storage/storage_handler.h"
+#include "shell/home/ui_home_canvas.h"
+#include "tests/content/game_shooting_fixture.h"
+
+namespace game_shooting_testing {
+namespace {
+
+using gunsim::UISelectGun;
+
+class HomeTilesTest : public GameShootingFixture {
+ protected:
+  static gunsim::DataPlayer Stored() {
+    return gunsim::StorageHandler().LoadData<gunsim::DataPlayer>(gunsim::ScStatic::PLAYERDATA);
+  }
+  static std::string Counter(const UISelectGun& tile) { return tile.textUnlock->text(); }
+  static bool LockedLook(const UISelectGun& tile) {
+    return tile.iconAds->activeSelf() && tile.bgImage->color() == tile.unlockColor &&
+           tile.icon->color() == tile.unlockColor;
+  }
+  void Reward(bool earned) {
+    gunsim::AdsManager::ExecuteRewardVideoCallback(earned);
+    Step();
+  }
+};
+
+TEST_F(HomeTilesTest, OneTilePerGunInCatalogueOrderWithNameIconAndMagazine) {
+  const auto& data = *gunsim::DataGameManager::instance;
+  auto check = [](const char* page, const std::string& name, const std::string& sprite,
+                  const std::string& magazine, int index) {
+    SCOPED_TRACE(name);
+    const UISelectGun* tile = TileOf(page, index);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->index, index);
+    EXPECT_EQ(tile->_nameTxt->text(), name);
+    ASSERT_NE(tile->icon->sprite(), nullptr);
+    EXPECT_EQ(tile->icon->sprite()->name, sprite);
+    EXPECT_EQ(tile->limitBulet->text(), magazine);
+  };
+  for (size_t i = 0; i < data.gunDataMode_1.listGun.size(); ++i) {
+    const auto& gun = data.gunDataMode_1.listGun[i];
+    check(kShootingPage, gun._gunName, gun._gunSprite, std::to_string(gun._limitBulet), int(i));
+  }
+  for (size_t i = 0; i < data.gunDataMode_2.listGun.size(); ++i) {
+    const auto& gun = data.gunDataMode_2.listGun[i];
+    check(kFpsPage, gun._gunName, gun._gunSprite, std::to_string(gun._limitBulet), int(i));
+  }
+  for (size_t i = 0; i < data.gunDataMode_3.listGun.size(); ++i) {
+    const auto& gun = data.gunDataMode_3.listGun[i];
+    check(kTargetPage, gun._gunName, gun._gunSpriteCollection, "0", int(i));
+    EXPECT_FALSE(TileOf(kTargetPage, int(i))->limitBulet->object().parent()->parent()->activeSelf());
+  }
+  EXPECT_EQ(engine::find(kShootingPage)->childCount(), data.gunDataMode_1.listGun.size());
+  EXPECT_EQ(engine::find(kFpsPage)->childCount(), data.gunDataMode_2.listGun.size());
+  EXPECT_EQ(engine::find(kTargetPage)->childCount(), data.gunDataMode_3.listGun.size());
+}
+
+TEST_F(HomeTilesTest, ALockedTileShowsTheTintTheBadgeAndTheCounter) {
+  const UISelectGun& free = *TileOf(kShootingPage, kViper9);
+  EXPECT_FALSE(free.iconAds->activeSelf());
+  EXPECT_EQ(free.bgImage->color(), engine::Color::white());
+  const UISelectGun& locked = *TileOf(kShootingPage, kLongbowSr);
+  EXPECT_TRUE(LockedLook(locked));
+  EXPECT_EQ(Counter(locked), "WATCH ADS TO UNLOCK(0/3)");
+  EXPECT_EQ(locked.saveAdsCount, 3);
+}
+
+TEST_F(HomeTilesTest, EachEarnedVideoLowersTheSavedCountOnceAndTheLastOnePlays) {
+  UISelectGun& tile = *TileOf(kShootingPage, kLongbowSr);
+  PressTile(kShootingPage, kLongbowSr);
+  EXPECT_EQ(provider->Count("ShowRewardedVideo"), 1);
+  PressTile(kShootingPage, kLongbowSr);  // waiting: ignored
+  PressTile(kShootingPage, kViper9);     // another tile while waiting: ignored too
+  EXPECT_EQ(provider->Count("ShowRewardedVideo"), 1);
+  EXPECT_EQ(GunsPlaced(), 0u);
+  Reward(true);
+  EXPECT_EQ(Stored().listNumberAdsModeShooting[kLongbowSr], 2);
+  EXPECT_EQ(Counter(tile), "WATCH ADS TO UNLOCK(1/3)");
+  EXPECT_TRUE(LockedLook(tile));
+  Reward(true);  // a second report for the same request is dropped
+  EXPECT_EQ(Stored().listNumberAdsModeShooting[kLongbowSr], 2);
+
+  PressTile(kShootingPage, kLongbowSr);
+  Reward(true);
+  EXPECT_EQ(Counter(tile), "WATCH ADS TO UNLOCK(2/3)");
+  PressTile(kShootingPage, kLongbowSr);
+  Reward(true);
+  EXPECT_EQ(Stored().listNumberAdsModeShooting[kLongbowSr], 0);
+  EXPECT_FALSE(tile.iconAds->activeSelf());
+  EXPECT_EQ(tile.bgImage->color(), engine::Color::white());
+  EXPECT_EQ(GunsPlaced(), 1u);
+  EXPECT_EQ(Manager()->xxxx, ModeOneGun(kLongbowSr)._limitBulet);
+  EXPECT_EQ(provider->Count("ShowRewardedVideo"), 3);
+}
+
+TEST_F(HomeTilesTest, ARefusedVideoChangesNothingAndTheNextTapAsksAgain) {
+  UISelectGun& tile = *TileOf(kShootingPage, kHornetSmg);
+  PressTile(kShootingPage, kHornetSmg);
+  Reward(false);
+  EXPECT_EQ(gunsim::HelperManager::DataPlayer().listNumberAdsModeShooting[kHornetSmg], 1);
+  EXPECT_EQ(Counter(tile), "WATCH ADS TO UNLOCK(0/1)");
+  EXPECT_TRUE(LockedLook(tile));
+  EXPECT_EQ(GunsPlaced(), 0u);
+  PressTile(kShootingPage, kHornetSmg);
+  EXPECT_EQ(provider->Count("ShowRewardedVideo"), 2);
+}
+
+TEST_F(HomeTilesTest, AVideoClosedWithoutItsRewardFreesTheTilesOnceTheGameIsUncovered) {
+  PressTile(kShootingPage, kHornetSmg);
+  engine::Time::setTimeScale(0);  // the ad covers the game
+  Step(3);
+  PressTile(kShootingPage, kHornetSmg);
+  EXPECT_EQ(provider->Count("ShowRewardedVideo"), 1);
+  engine::Time::setTimeScale(1);  // closed: no outcome comes
+  Step();
+  PressTile(kShootingPage, kHornetSmg);
+  EXPECT_EQ(provider->Count("ShowRewardedVideo"), 2);
+}
+
+TEST_F(HomeTilesTest, AnUnlockedGunPlaysAtOnceAlsoAfterARestart) {
+  PressTile(kShootingPage, kHornetSmg);
+  Reward(true);
+  ASSERT_EQ(GunsPlaced(), 1u);
+  Restart();
+  UISelectGun& tile = *TileOf(kShootingPage, kHornetSmg);
+  EXPECT_FALSE(tile.iconAds->activeSelf());
+  PressTile(kShootingPage, kHornetSmg);
+  EXPECT_EQ(provider->Count("ShowRewardedVideo"), 0);
+  Step();
+  EXPECT_EQ(GunsPlaced(), 1u);
+}
+
+TEST_F(HomeTilesTest, AFreeGunWithAdsLeftLooksFreeButStillAsksForVideos) {
+  gunsim::HelperManager::DataPlayer().listNumberAdsModeShooting[kViper9] = 2;
+  gunsim::HelperManager::Save();
+  Restart();
+  const UISelectGun& tile = *TileOf(kShootingPage, kViper9);
+  EXPECT_FALSE(tile.iconAds->activeSelf());
+  EXPECT_EQ(tile.bgImage->color(), engine::Color::white());
+  PressTile(kShootingPage, kViper9);
+  EXPECT_EQ(provider->Count("ShowRewardedVideo"), 1);
+  EXPECT_EQ(GunsPlaced(), 0u);
+}
+
+TEST_F(HomeTilesTest, AShortSavedListGetsTheCataloguesCounts) {
+  gunsim::HelperManager::DataPlayer().listNumberAdsModeShooting.resize(4);
+  gunsim::HelperManager::Save();
+  Restart();
+  EXPECT_EQ(Counter(*TileOf(kShootingPage, kLongbowSr)), "WATCH ADS TO UNLOCK(0/3)");
+  EXPECT_EQ(gunsim::HelperManager::DataPlayer().listNumberAdsModeShooting.size(),
+            gunsim::DataGameManager::instance->gunDataMode_1.listGun.size());
+}
+
+// The scenes of modes 2 and 3 come with their own content: until they are registered, a load fails with
+// the engine's message and the home screen stays in use.
+TEST_F(HomeTilesTest, AModeTwoTileLoadsItsScene) {
+  ui().Tap("HomeCanvas/Tabs/Tab2");
+  PressTile(kFpsPage, 1);
+  EXPECT_EQ(gunsim::HelperManager::DataPlayer().currentGunMode_2, 1);
+  Step();
+  if (app().scenes().isRegistered(gunsim::ScStatic::MODE_FPS)) {
+    EXPECT_EQ(app().scenes().activeSceneName(), gunsim::ScStatic::MODE_FPS);
+    return;
+  }
+  EXPECT_TRUE(log().contains(engine::LogLevel::Error, engine::SceneManager::kUnknownSceneMessage));
+  EXPECT_TRUE(engine::find("HomeCanvas")->activeInHierarchy());
+  ui().Tap("HomeCanvas/Tabs/Tab1");
+  PressTile(kShootingPage, kViper9);
+  EXPECT_EQ(GunsPlaced(), 1u);
+}
+
+TEST_F(HomeTilesTest, AModeThreeTileTurnsToLandscapeBeforeItsSceneLoads) {
+  engine::ScreenService& screen = engine::ScreenService::current();
+  ui().Tap("HomeCanvas/Tabs/Tab3");
+  PressTile(kTargetPage, 1);
+  EXPECT_EQ(gunsim::HelperManager::DataPlayer().currentGunMode_3, 1);
+  ASSERT_FALSE(screen.orientationRequests().empty());
+  EXPECT_EQ(screen.orientationRequests().back(), engine::ScreenOrientation::LandscapeLeft);
+  const int loads = app().scenes().loadCount();
+  Step(screen.orientationDelayFrames() - 1);
+  EXPECT_EQ(app().scenes().loadCount(), loads);  // still turning
+  Step(2);
+  if (app().scenes().isRegistered(gunsim::ScStatic::MODE_TARGET)) {
+    EXPECT_EQ(app().scenes().activeSceneName(), gunsim::ScStatic::MODE_TARGET);
+    return;
+  }
+  // The scene is missing: the player stays on the home screen, in portrait again.
+  EXPECT_TRUE(log().contains(engine::LogLevel::Error, engine::SceneManager::kUnknownSceneMessage));
+  EXPECT_EQ(screen.orientationRequests().back(), engine::ScreenOrientation::Portrait);
+  Step(screen.orientationDelayFrames() + 1);
+  EXPECT_EQ(screen.orientation(), engine::ScreenOrientation::Portrait);
+}
+
+TEST_F(HomeTilesTest, ATabShowsItsPageAndMarkOnly) {
+  auto* home = engine::find("HomeCanvas")->getComponent<gunsim::UIHomeCanvas>();
+  ui().Tap("HomeCanvas/Tabs/Tab3");
+  for (int tab = 0; tab < 3; ++tab) {
+    EXPECT_EQ(home->_listGunModes[size_t(tab)]->activeSelf(), tab == 2) << tab;
+    EXPECT_EQ(engine::find("HomeCanvas/Tabs/Tab" + std::to_string(tab + 1) + "/Selected")->activeSelf(),
+              tab == 2);
+  }
+}
+
+TEST_F(HomeTilesTest, TheListFillsTheSpaceBetweenTheTabsAndTheBanner) {
+  Step(8);
+  auto* home = engine::find("HomeCanvas")->getComponent<gunsim::UIHomeCanvas>();
+  const float top = home->p1->anchoredPosition().y;
+  const float bottom = home->p2->anchoredPosition().y;
+  EXPECT_EQ(home->p1->object().parent(), &home->object());
+  EXPECT_FLOAT_EQ(home->rectView->sizeDelta().y, top - bottom);
+  EXPECT_FLOAT_EQ(home->rectView->sizeDelta().y, 1920 - 200 - 150 - 160);
+}
+
+}  // namespace
+}  // namespace game_shooting_testing
