@@ -17,6 +17,7 @@
 #include "backend/sdl_session.h"
 #include "content/game_content.h"
 #include "engine/core/engine.h"
+#include "engine/startup/engine_services.h"
 #include "sdk/sdks.h"
 
 namespace {
@@ -78,6 +79,7 @@ int runHeadless(const Options& o) {
   config.dataDirectory = o.dataDir;
   config.headless = true;
   engine::Application app(config);
+  engine::createEngineServices(app);
   backend::Presentation presentation(app);
   // The runner listens to the log from before the first scene is built, so its lines can be expected.
   std::optional<backend::ScenarioRunner> runner;
@@ -111,6 +113,7 @@ int runWindowed(const Options& o, bool& noDisplay) {
   config.dataDirectory = o.dataDir;
   config.headless = false;
   engine::Application app(config);
+  engine::createEngineServices(app);
   // The playable build uses live stand-ins (real latency on worker threads) when their settings read.
   try {
     auto& sdks = app.service<sdk::Sdks>();

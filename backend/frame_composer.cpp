@@ -19,7 +19,7 @@ Overlay& FrameComposer::addOverlay(std::unique_ptr<Overlay> overlay) {
 void FrameComposer::compose(DrawList& list) {
   scene_.build(list);
   // The GUI is the game's own drawing, so the SDK stand-ins' screens cover it as they cover the game.
-  if (const engine::ImmediateGui* gui = engine::ImmediateGui::current()) drawImmediateGui(*gui, list);
+  if (const engine::ImmediateGui* gui = engine::ImmediateGui::find()) drawImmediateGui(*gui, list);
   for (auto& o : overlays_) o->draw(list);
 }
 

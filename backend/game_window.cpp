@@ -88,7 +88,7 @@ GameWindow::GameWindow(Presentation& presentation, Options options)
     app_.service<engine::AudioService>().setSink(sink_);
   }
   std::weak_ptr<bool> alive = alive_;
-  app_.addPhaseHook(engine::FramePhase::Draw, [this, alive] {
+  app_.addPhaseHook(engine::FramePhase::Draw, engine::PhaseRank::kAfterEngine, "window", [this, alive] {
     if (alive.lock()) paint();
   });
 }

@@ -30,7 +30,7 @@ ScenarioRunner::ScenarioRunner(Presentation& presentation, std::ostream& out)
 
 std::optional<engine::Vec2> ScenarioRunner::screenPointOf(engine::SceneObject& object) {
   if (const engine::RectTransform* rect = engine::RectTransform::of(object)) {
-    if (auto* ui = engine::CanvasManager::current()) ui->forceUpdateCanvases();
+    if (auto* ui = engine::CanvasManager::find()) ui->forceUpdateCanvases();
     auto corners = rect->worldCorners();
     engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
     return engine::RectTransformUtility::worldToScreenPoint(

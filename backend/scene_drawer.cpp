@@ -138,7 +138,7 @@ void SceneDrawer::build(DrawList& list) {
                   withAlpha(main->backgroundColor(), 1));
     drawWorld({main, px, px, H}, list);
   }
-  auto* ui = engine::CanvasManager::current();
+  auto* ui = engine::CanvasManager::find();
   if (!ui) return;
   const Rect whole{0, 0, float(screen.width), H};
   const View onScreen{nullptr, whole, whole, H};
@@ -160,7 +160,7 @@ void SceneDrawer::buildCamera(const engine::Camera& camera, int width, int heigh
   list.fillRect(quadFromRect(onList), withAlpha(camera.backgroundColor(), 1));
   list.pushClip(onList);
   drawWorld(view, list);
-  if (auto* ui = engine::CanvasManager::current()) {
+  if (auto* ui = engine::CanvasManager::find()) {
     // The canvases' geometry is projected through their cameras when it is built; built now, it is
     // measured on what this camera draws into, and built again afterwards for the screen.
     engine::CanvasManager::markGeometryDirty();
@@ -421,7 +421,7 @@ void SceneDrawer::drawRawImage(engine::RawImage& image, const QuadMap& map, floa
 
 void SceneDrawer::drawText(engine::Text& text, const QuadMap& map, float alpha, DrawList& list) {
   if (text.text().empty()) return;
-  auto* ui = engine::CanvasManager::current();
+  auto* ui = engine::CanvasManager::find();
   if (!ui) return;
   const engine::FontMetrics& metrics = ui->fontMetrics();
   std::vector<engine::TextLine> lines = text.layoutLines();

@@ -8,6 +8,7 @@
 #include "bench/alloc_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/startup/engine_services.h"
 #include "framework/dispatcher/main_thread_dispatcher.h"
 
 namespace {
@@ -38,6 +39,7 @@ engine::Routine longWait() { co_await engine::WaitSeconds(1e9); }
 
 void BM_Frame_EmptyUpdate(benchmark::State& state) {
   engine::Application app(benchConfig());
+  engine::createEngineServices(app);
   for (int i = 0; i < state.range(0); ++i) engine::createObject("E")->addComponent<Empty>();
   app.stepFrames(2);  // past the first-frame calls
   uint64_t frames = 0;
@@ -56,6 +58,7 @@ BENCHMARK(BM_Frame_EmptyUpdate)->Arg(10000);
 
 void BM_Routines_ScaledWait(benchmark::State& state) {
   engine::Application app(benchConfig());
+  engine::createEngineServices(app);
   Host* host = engine::createObject("Host")->addComponent<Host>();
   for (int i = 0; i < state.range(0); ++i) (void)host->startRoutine(longWait());
   app.stepFrames(2);
@@ -68,6 +71,7 @@ BENCHMARK(BM_Routines_ScaledWait)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_Dispatcher_FourProducers(benchmark::State& state) {
   engine::Application app(benchConfig());
+  engine::createEngineServices(app);
   app.assets().registerTemplate("MainThreadDispatcher", [](engine::Application& a) {
     auto* root = a.world().createObject("MainThreadDispatcher");
     root->addComponent<gunsim::MainThreadDispatcher>();
@@ -96,6 +100,7 @@ void BM_Headless_Minute(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto app = std::make_unique<engine::Application>(benchConfig());
+    engine::createEngineServices(*app);
     for (int i = 0; i < state.range(0); ++i) {
       auto* object = engine::createObject("Spinner");
       object->addComponent<Spinner>();

@@ -37,7 +37,7 @@ void BM_Frame_GameShooting_AutoFire(benchmark::State& state) {
   gunsim::GameManager::Instance()->LoadGunShooting(kCycloneLmg);
   app->stepFrames(30);
   gunsim::UIIngameShooting::Instance()->OnAutoMode();
-  engine::Input::get().pressFinger(0, {540, 1000});
+  engine::Input::current().pressFinger(0, {540, 1000});
   app->stepFrames(60);  // shots, their objects and the blinks under way
   int shots = 0;
   for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include "bench/offscreen_frames.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/startup/engine_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -71,6 +72,7 @@ void BM_Render_Offscreen(benchmark::State& state) {
   engine::AppConfig config;
   config.dataDirectory = std::filesystem::temp_directory_path() / "gunsim-bench";
   engine::Application app(config);
+  engine::createEngineServices(app);
   backend::Presentation presentation(app);
   buildCanvas(app, int(state.range(0)));
   app.stepFrames(2);

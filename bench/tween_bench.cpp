@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/startup/engine_services.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_factory.h"
 
@@ -18,6 +19,7 @@ void BM_Tweens_Advance(benchmark::State& state) {
   engine::AppConfig config;
   config.dataDirectory = std::filesystem::temp_directory_path() / "gunsim-bench-tweens";
   engine::Application app(config);
+  engine::createEngineServices(app);
   const int count = int(state.range(0));
   std::vector<float> values(size_t(count), 0.f);
   for (int i = 0; i < count; ++i) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/startup/engine_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_manager.h"
 #include "engine/ui/canvas_scaler.h"
@@ -63,6 +64,7 @@ void buildScreen(int count) {
 
 void BM_UI_Raycast(benchmark::State& state) {
   engine::Application app(benchConfig("gunsim-bench-ui-raycast"));
+  engine::createEngineServices(app);
   buildScreen(int(state.range(0)));
   app.stepFrames(1);
   auto& canvases = app.service<engine::CanvasManager>();
@@ -81,6 +83,7 @@ BENCHMARK(BM_UI_Raycast)->Arg(2000)->Unit(benchmark::kMicrosecond);
 // What the first raycast of a frame (and drawing) pays: the graphics list rebuilt from the scene.
 void BM_UI_CanvasRefresh(benchmark::State& state) {
   engine::Application app(benchConfig("gunsim-bench-ui-refresh"));
+  engine::createEngineServices(app);
   buildScreen(int(state.range(0)));
   app.stepFrames(1);
   auto& canvases = app.service<engine::CanvasManager>();
@@ -96,6 +99,7 @@ BENCHMARK(BM_UI_CanvasRefresh)->Arg(2000)->Unit(benchmark::kMicrosecond);
 // image with an icon and a name label. Every iteration changes the spacing, so every tile moves.
 void BM_UI_LayoutScrollList(benchmark::State& state) {
   engine::Application app(benchConfig("gunsim-bench-ui-layout"));
+  engine::createEngineServices(app);
   auto* root = engine::createObject("Canvas");
   root->addComponent<engine::RectTransform>();
   root->addComponent<engine::CanvasScaler>();

@@ -10,7 +10,7 @@ namespace sdk {
 Sdks::Sdks(engine::Application& app) : app_(app) {
   frameClock_->now = app_.time().unscaledTime;
   // Stepped callbacks that are due fire here, on their workers, before phase 3 drains what they posted.
-  app_.addPhaseHook(engine::FramePhase::AfterTime, [this] {
+  app_.addPhaseHook(engine::FramePhase::AfterTime, engine::PhaseRank::kBeforeEngine, "sdk stand-ins", [this] {
     frameClock_->now = app_.time().unscaledTime;
     refreshDeviceFacts();
     std::shared_ptr<StandIns> current;

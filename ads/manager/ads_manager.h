@@ -179,7 +179,7 @@ class AdsManager : public engine::Component {
   void onStart() override;
   void onUpdate() override;
   // The queue drains right after the main-thread dispatcher, before every game component.
-  int updateOrder() const override { return engine::UpdateOrder::kAdsCallbackQueue; }
+  int updateOrder() const override { return engine::UpdateOrder::kEarly; }
   void onDestroy() override;
   void onApplicationQuit() override;
 

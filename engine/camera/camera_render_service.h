@@ -11,7 +11,7 @@ namespace engine {
 class CameraRenderService : public Service {
  public:
   explicit CameraRenderService(Application&) {}
-  // The running application's (made on first use).
+  // The running application's.
   static CameraRenderService& current();
 
   // The backend's renderer; null goes back to the headless fallback.

@@ -21,7 +21,7 @@ ScreenInfo sanitized(ScreenInfo i) {
 
 }  // namespace
 
-ScreenMetrics& ScreenMetrics::get() { return app().service<ScreenMetrics>(); }
+ScreenMetrics& ScreenMetrics::current() { return app().service<ScreenMetrics>(); }
 
 ScreenInfo ScreenMetrics::info() const { return sanitized(source_ ? source_() : values_); }
 

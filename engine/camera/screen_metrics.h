@@ -22,8 +22,8 @@ class ScreenMetrics : public Service {
  public:
   explicit ScreenMetrics(Application&) {}
 
-  // The running application's screen metrics (made on first use).
-  static ScreenMetrics& get();
+  // The running application's screen metrics.
+  static ScreenMetrics& current();
 
   ScreenInfo info() const;
   int width() const { return info().width; }

@@ -51,19 +51,40 @@ Application::~Application() {
   currentApp.store(nullptr, std::memory_order_release);
 }
 
-void Application::addPhaseHook(FramePhase phase, std::function<void()> hook) {
-  hooks_[size_t(phase)].push_back(std::move(hook));
+void Application::insertByRank(std::vector<PhaseHook>& hooks, PhaseHook hook) {
+  auto at = std::upper_bound(hooks.begin(), hooks.end(), hook.rank,
+                             [](int rank, const PhaseHook& h) { return rank < h.rank; });
+  hooks.insert(at, std::move(hook));
+}
+
+void Application::addPhaseHook(FramePhase phase, int rank, std::string name, std::function<void()> hook) {
+  PhaseHooks& phaseHooks = hooks_[size_t(phase)];
+  PhaseHook added{rank, std::move(name), std::move(hook)};
+  if (phaseHooks.running)
+    phaseHooks.added.push_back(std::move(added));
+  else
+    insertByRank(phaseHooks.hooks, std::move(added));
+}
+
+std::vector<std::string> Application::phaseWork(FramePhase phase) const {
+  std::vector<std::string> names;
+  for (const PhaseHook& hook : hooks_[size_t(phase)].hooks) names.push_back(hook.name);
+  return names;
 }
 
 void Application::runHooks(FramePhase phase) {
-  auto& list = hooks_[size_t(phase)];
-  for (size_t i = 0; i < list.size(); ++i) {
+  PhaseHooks& phaseHooks = hooks_[size_t(phase)];
+  phaseHooks.running = true;
+  for (PhaseHook& hook : phaseHooks.hooks) {
     try {
-      list[i]();
+      hook.run();
     } catch (...) {
-      logCurrentException("frame phase hook");
+      logCurrentException("frame phase work '" + hook.name + "'");
     }
   }
+  phaseHooks.running = false;
+  for (PhaseHook& added : phaseHooks.added) insertByRank(phaseHooks.hooks, std::move(added));
+  phaseHooks.added.clear();
 }
 
 void Application::step(double dt) {

@@ -36,6 +36,14 @@ namespace engine {
 
 enum class FramePhase { Input, AfterTime, BeforeUpdate, Tweens, Draw, EndOfFrame, AfterSceneLoad };
 
+// Where a piece of phase work falls inside its phase: lower first, equal ranks in the order they were
+// added. The engine's own services take ranks from 100 to 900 (docs/engine.md lists them in order);
+// the layers above take kBeforeEngine or kAfterEngine, or a rank between two pieces of the engine's.
+namespace PhaseRank {
+inline constexpr int kBeforeEngine = 0;
+inline constexpr int kAfterEngine = 1000;
+}  // namespace PhaseRank
+
 struct AppConfig {
   std::filesystem::path dataDirectory;  // persistent data; created when missing
   std::filesystem::path assetsDirectory = GUNSIM_ASSETS_DIR;
@@ -47,7 +55,9 @@ struct AppConfig {
   std::shared_ptr<MonotonicClock> realClock;  // the system clock when empty
 };
 
-// Something attached to an application for its whole life (tweens, UI, input, storage, ...).
+// Something attached to an application for its whole life (tweens, UI, input, storage, ...). The
+// engine's own are made in one fixed order when the application starts (engine/startup); the others
+// when they are first asked for.
 class Service {
  public:
   virtual ~Service() = default;
@@ -92,10 +102,13 @@ class Application {
   void quit();
   bool hasQuit() const { return quit_; }
 
-  // Work to run in a phase of every frame, in registration order.
-  void addPhaseHook(FramePhase phase, std::function<void()> hook);
+  // Work to run in a phase of every frame, at its rank (PhaseRank). Work added while its phase runs
+  // first runs the next time that phase comes round.
+  void addPhaseHook(FramePhase phase, int rank, std::string name, std::function<void()> hook);
+  // The names of a phase's work, in the order it runs.
+  std::vector<std::string> phaseWork(FramePhase phase) const;
 
-  // The service of type T, made on first use with T(Application&).
+  // The application's service of type T, made with T(Application&) if it has none yet.
   template <class T>
   T& service() {
     auto key = std::type_index(typeid(T));
@@ -109,6 +122,7 @@ class Application {
     }
     return static_cast<T&>(*it->second);
   }
+  // The application's service of type T, or null: never makes one.
   template <class T>
   T* findService() {
     auto it = services_.find(std::type_index(typeid(T)));
@@ -129,7 +143,18 @@ class Application {
   std::unique_ptr<World> world_;
   std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<std::type_index> serviceOrder_;
-  std::vector<std::vector<std::function<void()>>> hooks_;
+  struct PhaseHook {
+    int rank;
+    std::string name;
+    std::function<void()> run;
+  };
+  struct PhaseHooks {
+    std::vector<PhaseHook> hooks;  // by rank, equal ranks in the order added
+    std::vector<PhaseHook> added;  // added while the phase ran; they join after it
+    bool running = false;
+  };
+  static void insertByRank(std::vector<PhaseHook>& hooks, PhaseHook hook);
+  std::vector<PhaseHooks> hooks_;
   bool quitRequested_ = false;
   bool quit_ = false;
   bool inFrame_ = false;

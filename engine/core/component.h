@@ -17,10 +17,12 @@ class SceneObject;
 class Transform;
 class Application;
 
-// Fixed per-frame order of the engine's roads back to the main thread (docs/engine.md, phase 5).
+// The scale of update-order ranks (Component::updateOrder): lower runs first in phases 5 and 8, equal
+// ranks in creation order. The engine offers the ranks; each layer picks the one its work needs.
 namespace UpdateOrder {
-inline constexpr int kMainThreadDispatcher = -200;  // the framework's dispatcher drains first
-inline constexpr int kAdsCallbackQueue = -100;      // then the ads manager's queue of callback records
+inline constexpr int kFirst = -200;  // work every later per-frame call of the frame may rely on
+inline constexpr int kEarly = -100;  // after kFirst, still before the ordinary components
+inline constexpr int kDefault = 0;   // every ordinary component
 }  // namespace UpdateOrder
 
 class Component : public Lifetime {
@@ -51,10 +53,9 @@ class Component : public Lifetime {
   template <class T>
   T* getComponentInChildren(bool includeInactive = false) const;
 
-  // Where the component's per-frame calls fall within phases 5 and 8: lower first, then creation
-  // order. Read once, when the component is added. The engine's own roads back to the main thread
-  // use the negative values in UpdateOrder; game components keep 0.
-  virtual int updateOrder() const { return 0; }
+  // Where the component's per-frame calls fall within phases 5 and 8, on the UpdateOrder scale: lower
+  // first, then creation order. Read once, when the component is added.
+  virtual int updateOrder() const { return UpdateOrder::kDefault; }
 
   virtual void onCreate() {}
   virtual void onEnable() {}

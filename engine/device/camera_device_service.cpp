@@ -11,7 +11,7 @@ namespace engine {
 
 CameraDeviceService::CameraDeviceService(Application& app)
     : devices_{{"Camera 0", false, 0, 0, 3}, {"Camera 1", true, 0, 0, 3}} {
-  app.addPhaseHook(FramePhase::Input, [this] { onFrame(); });
+  app.addPhaseHook(FramePhase::Input, kPhaseRank, "camera devices", [this] { onFrame(); });
 }
 
 CameraDeviceService& CameraDeviceService::current() { return app().service<CameraDeviceService>(); }

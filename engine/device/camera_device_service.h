@@ -26,6 +26,8 @@ struct CameraDevice {
 
 class CameraDeviceService : public Service {
  public:
+  // Rank of its frame work (phase 1, after the permissions).
+  static constexpr int kPhaseRank = 300;
   explicit CameraDeviceService(Application& app);
   static CameraDeviceService& current();
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 PermissionService::PermissionService(Application& app) {
-  app.addPhaseHook(FramePhase::Input, [this] { onFrame(); });
+  app.addPhaseHook(FramePhase::Input, kPhaseRank, "permissions", [this] { onFrame(); });
 }
 
 PermissionService& PermissionService::current() { return app().service<PermissionService>(); }

@@ -13,6 +13,8 @@ namespace engine {
 
 class PermissionService : public Service {
  public:
+  // Rank of its frame work (phase 1, after the screen).
+  static constexpr int kPhaseRank = 200;
   static constexpr std::string_view kCamera = "android.permission.CAMERA";
   static constexpr int kDefaultAnswerDelayFrames = 1;
 

@@ -11,14 +11,17 @@ bool isLandscape(ScreenOrientation o) {
 }
 }  // namespace
 
-ScreenService::ScreenService(Application& app) {
+ScreenService::ScreenService(Application& app) : app_(app) {
   // Turns are counted at the start of each frame, so the frame that sees the new orientation sees it
   // from its first per-frame call on.
-  app.addPhaseHook(FramePhase::Input, [this] { onFrame(); });
-  app.service<ScreenMetrics>().setSource([this, alive = std::weak_ptr<int>(alive_)] {
-    if (alive.expired()) return ScreenInfo{};
-    return ScreenInfo{width(), height(), safeArea()};
-  });
+  app.addPhaseHook(FramePhase::Input, kPhaseRank, "screen", [this] { onFrame(); });
+  publish();
+}
+
+void ScreenService::publish() {
+  ScreenMetrics& metrics = app_.service<ScreenMetrics>();
+  metrics.setSize(width(), height());
+  metrics.setSafeArea(safeArea());
 }
 
 ScreenService& ScreenService::current() { return app().service<ScreenService>(); }
@@ -58,6 +61,7 @@ void ScreenService::requestOrientation(ScreenOrientation orientation) {
   if (delayFrames_ == 0) {
     orientation_ = orientation;
     pending_.reset();
+    publish();
     return;
   }
   pending_ = orientation;
@@ -67,12 +71,19 @@ void ScreenService::requestOrientation(ScreenOrientation orientation) {
 void ScreenService::setPortraitSize(int width, int height) {
   portraitWidth_ = width < 1 ? 1 : width;
   portraitHeight_ = height < 1 ? 1 : height;
+  publish();
+}
+
+void ScreenService::setSafeAreaInsets(SafeAreaInsets insets) {
+  insets_ = insets;
+  publish();
 }
 
 void ScreenService::turnDevice(ScreenOrientation orientation) {
   if (orientation == ScreenOrientation::AutoRotation) return;
   orientation_ = orientation;
   pending_.reset();
+  publish();
 }
 
 void ScreenService::onFrame() {
@@ -80,6 +91,7 @@ void ScreenService::onFrame() {
   if (--framesLeft_ > 0) return;
   orientation_ = *pending_;
   pending_.reset();
+  publish();
 }
 
 }  // namespace engine

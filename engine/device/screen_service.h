@@ -1,7 +1,7 @@
 // The device screen: pixel size, safe area and orientation. An orientation request is reported a
-// configurable number of frames later, as a phone that takes a moment to turn. Once made, it is the
-// source of the screen metrics that cameras and canvases read, so they follow every turn; script the
-// screen's size here, not on the metrics.
+// configurable number of frames later, as a phone that takes a moment to turn. It writes its size and
+// safe area into the screen metrics that cameras and canvases read whenever they change, so they follow
+// every turn; script the screen here (a size set on the metrics lasts until the screen next changes).
 #pragma once
 
 #include <memory>
@@ -36,6 +36,8 @@ struct SafeAreaInsets {
 
 class ScreenService : public Service {
  public:
+  // Rank of its frame work (phase 1, first: the frame sees a finished turn from its start).
+  static constexpr int kPhaseRank = 100;
   static constexpr int kDefaultWidth = 1080;
   static constexpr int kDefaultHeight = 1920;
   static constexpr int kDefaultOrientationDelayFrames = 3;
@@ -64,7 +66,7 @@ class ScreenService : public Service {
   // Scripting: the size of the device held upright, the safe-area insets, the turning time, and a turn
   // made by the player (reported at once, dropping any pending request).
   void setPortraitSize(int width, int height);
-  void setSafeAreaInsets(SafeAreaInsets insets) { insets_ = insets; }
+  void setSafeAreaInsets(SafeAreaInsets insets);
   const SafeAreaInsets& safeAreaInsets() const { return insets_; }
   void setOrientationDelayFrames(int frames) { delayFrames_ = frames < 0 ? 0 : frames; }
   int orientationDelayFrames() const { return delayFrames_; }
@@ -72,6 +74,10 @@ class ScreenService : public Service {
 
  private:
   void onFrame();
+  // Hands the size and safe area to the screen metrics.
+  void publish();
+
+  Application& app_;
 
   int portraitWidth_ = kDefaultWidth;
   int portraitHeight_ = kDefaultHeight;
@@ -81,8 +87,6 @@ class ScreenService : public Service {
   int framesLeft_ = 0;
   int delayFrames_ = kDefaultOrientationDelayFrames;
   std::vector<ScreenOrientation> requests_;
-  // Lets the metrics' source tell that this service is gone; destroyed first.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

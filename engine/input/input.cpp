@@ -9,10 +9,10 @@
 namespace engine {
 
 Input::Input(Application& app) {
-  app.addPhaseHook(FramePhase::Input, [this] { sample(); });
+  app.addPhaseHook(FramePhase::Input, kPhaseRank, "input", [this] { sample(); });
 }
 
-Input& Input::get() { return app().service<Input>(); }
+Input& Input::current() { return app().service<Input>(); }
 
 void Input::pressFinger(int fingerId, Vec2 p) {
   ENGINE_ASSERT_MAIN_THREAD("Input::pressFinger");

@@ -22,10 +22,12 @@ namespace engine {
 
 class Input : public Service {
  public:
+  // Rank of its frame work (phase 1, after the devices).
+  static constexpr int kPhaseRank = 400;
   explicit Input(Application& app);
 
-  // The running application's input (made on first use).
-  static Input& get();
+  // The running application's input.
+  static Input& current();
 
   // --- script: queued, applied at the next frame's input phase -------------------------------------
   void pressFinger(int fingerId, Vec2 screenPoint);

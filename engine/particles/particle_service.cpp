@@ -8,7 +8,7 @@
 namespace engine {
 
 ParticleService::ParticleService(Application& app) : app_(app) {
-  app.addPhaseHook(FramePhase::Tweens, [this] { onFrame(); });
+  app.addPhaseHook(FramePhase::Tweens, kPhaseRank, "particles", [this] { onFrame(); });
 }
 
 void ParticleService::track(ParticleSystem& system) {

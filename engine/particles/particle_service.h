@@ -12,6 +12,8 @@ class ParticleSystem;
 
 class ParticleService : public Service {
  public:
+  // Rank of its frame work (phase 7, after the animators).
+  static constexpr int kPhaseRank = 300;
   explicit ParticleService(Application& app);
   // Called by a particle system when it is enabled.
   void track(ParticleSystem& system);

@@ -10,7 +10,7 @@
 namespace engine {
 
 PhysicsService::PhysicsService(Application& app) : app_(app) {
-  app.addPhaseHook(FramePhase::BeforeUpdate, [this] { onFrame(); });
+  app.addPhaseHook(FramePhase::BeforeUpdate, kPhaseRank, "physics", [this] { onFrame(); });
 }
 
 PhysicsService& PhysicsService::current() { return app().service<PhysicsService>(); }

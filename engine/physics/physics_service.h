@@ -16,6 +16,8 @@ class Rigidbody;
 
 class PhysicsService : public Service {
  public:
+  // Rank of its frame work (phase 3, before the first-frame and per-frame calls).
+  static constexpr int kPhaseRank = 100;
   explicit PhysicsService(Application& app);
   static PhysicsService& current();
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 AnimatorService::AnimatorService(Application& app) : app_(app) {
-  app.addPhaseHook(FramePhase::Tweens, [this] { onFrame(); });
+  app.addPhaseHook(FramePhase::Tweens, kPhaseRank, "animators", [this] { onFrame(); });
 }
 
 void AnimatorService::track(Animator& animator) {

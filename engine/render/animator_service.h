@@ -13,6 +13,8 @@ class Animator;
 
 class AnimatorService : public Service {
  public:
+  // Rank of its frame work (phase 7, after the tweens).
+  static constexpr int kPhaseRank = 200;
   explicit AnimatorService(Application& app);
   // Called by an animator when it is enabled.
   void track(Animator& animator);

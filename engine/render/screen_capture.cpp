@@ -15,7 +15,7 @@
 namespace engine {
 
 ScreenCapture::ScreenCapture(Application& app) : app_(app) {
-  app.addPhaseHook(FramePhase::EndOfFrame, [this] { writePending(); });
+  app.addPhaseHook(FramePhase::EndOfFrame, kPhaseRank, "screen captures", [this] { writePending(); });
 }
 
 ScreenCapture& ScreenCapture::current() { return app().service<ScreenCapture>(); }

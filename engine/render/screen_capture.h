@@ -25,8 +25,10 @@ class ScreenGrabber {
 
 class ScreenCapture : public Service {
  public:
+  // Rank of its frame work (phase 10, after the immediate GUI).
+  static constexpr int kPhaseRank = 200;
   explicit ScreenCapture(Application& app);
-  // The running application's (made on first use).
+  // The running application's.
   static ScreenCapture& current();
 
   // Writes the screen at the end of this frame as a PNG file at `path`, replacing a file of that name

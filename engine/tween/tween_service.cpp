@@ -11,7 +11,7 @@
 namespace engine {
 
 TweenService::TweenService(Application& app) : app_(app) {
-  app.addPhaseHook(FramePhase::Tweens,
+  app.addPhaseHook(FramePhase::Tweens, kPhaseRank, "tweens",
                    [this] { advance(app_.time().deltaTicks, app_.time().unscaledDeltaTicks); });
 }
 

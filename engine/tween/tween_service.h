@@ -20,6 +20,8 @@ class Transform;
 
 class TweenService : public Service {
  public:
+  // Rank of its frame work (phase 7, first).
+  static constexpr int kPhaseRank = 100;
   explicit TweenService(Application& app);
   // The running application's tweens.
   static TweenService& current();

@@ -19,14 +19,14 @@ namespace engine {
 
 CanvasManager::CanvasManager(Application& app)
     : app_(app), fontMetrics_(std::make_shared<FixedWidthFontMetrics>()) {
-  // Once more after the per-frame calls and routines, so what they changed is laid out before
-  // late updates, drawing and end-of-frame waits see it.
-  app.addPhaseHook(FramePhase::Tweens, [this] { update(); });
+  // Once more after the per-frame calls, routines, tweens and animators, so what they changed is laid
+  // out before late updates, drawing and end-of-frame waits see it.
+  app.addPhaseHook(FramePhase::Tweens, kPhaseRank, "layout", [this] { update(); });
 }
 
 CanvasManager::~CanvasManager() = default;
 
-CanvasManager* CanvasManager::current() {
+CanvasManager* CanvasManager::find() {
   Application* a = Application::current();
   return a ? a->findService<CanvasManager>() : nullptr;
 }

@@ -49,11 +49,13 @@ struct UiRaycastHit {
 
 class CanvasManager : public Service {
  public:
+  // Rank of its frame work (phase 7, last: lays out what the phase moved).
+  static constexpr int kPhaseRank = 900;
   explicit CanvasManager(Application& app);
   ~CanvasManager() override;
 
-  // The running application's manager, or null when it has no UI.
-  static CanvasManager* current();
+  // The running application's manager, or null when no application runs.
+  static CanvasManager* find();
   // Something changed that the graphics list must reflect.
   static void markGeometryDirty();
 

@@ -59,11 +59,10 @@ void send(SceneObject* object, const char* what, F&& call) {
 
 EventSystem::EventSystem(Application& app)
     : app_(app), input_(app.service<Input>()), canvases_(app.service<CanvasManager>()) {
-  // Registered after the input's own hook (made just above), so the frame's touches are sampled first.
-  app.addPhaseHook(FramePhase::Input, [this] { process(); });
+  app.addPhaseHook(FramePhase::Input, kPhaseRank, "pointer events", [this] { process(); });
 }
 
-EventSystem* EventSystem::current() {
+EventSystem* EventSystem::find() {
   Application* a = Application::current();
   return a ? a->findService<EventSystem>() : nullptr;
 }

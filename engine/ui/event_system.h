@@ -31,10 +31,12 @@ struct Touch;
 
 class EventSystem : public Service {
  public:
+  // Rank of its frame work (phase 1, once the touches are sampled).
+  static constexpr int kPhaseRank = 500;
   explicit EventSystem(Application& app);
 
-  // The running application's event system, or null when it has no UI.
-  static EventSystem* current();
+  // The running application's event system, or null when no application runs.
+  static EventSystem* find();
 
   // Pixels a finger moves from its press before a drag begins.
   float dragThreshold() const { return dragThreshold_; }

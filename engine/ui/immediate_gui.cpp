@@ -10,12 +10,12 @@
 namespace engine {
 
 ImmediateGui::ImmediateGui(Application& app) : app_(app) {
-  app.addPhaseHook(FramePhase::EndOfFrame, [this] { runPasses(); });
+  app.addPhaseHook(FramePhase::EndOfFrame, kPhaseRank, "immediate GUI", [this] { runPasses(); });
 }
 
-ImmediateGui& ImmediateGui::get() { return app().service<ImmediateGui>(); }
+ImmediateGui& ImmediateGui::current() { return app().service<ImmediateGui>(); }
 
-ImmediateGui* ImmediateGui::current() {
+ImmediateGui* ImmediateGui::find() {
   Application* a = Application::current();
   return a ? a->findService<ImmediateGui>() : nullptr;
 }

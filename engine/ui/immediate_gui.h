@@ -30,11 +30,13 @@ class GuiBehaviour;
 
 class ImmediateGui : public Service {
  public:
+  // Rank of its frame work (phase 10, first).
+  static constexpr int kPhaseRank = 100;
   explicit ImmediateGui(Application& app);
-  // The running application's GUI, made on first use.
-  static ImmediateGui& get();
-  // The same, or null when the application has none (no GUI behaviour was ever made).
-  static ImmediateGui* current();
+  // The running application's GUI.
+  static ImmediateGui& current();
+  // The same, or null when no application runs.
+  static ImmediateGui* find();
 
   // --- calls for onGui; outside a pass they log an error and do nothing -------------------------
   // The event of the pass under way.

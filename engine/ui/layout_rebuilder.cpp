@@ -40,7 +40,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
 }
 
 void LayoutRebuilder::markLayoutForRebuild(RectTransform& rect) {
-  if (CanvasManager* m = CanvasManager::current()) m->markLayoutDirty(&rect);
+  if (CanvasManager* m = CanvasManager::find()) m->markLayoutDirty(&rect);
 }
 
 RectTransform& LayoutRebuilder::layoutRoot(RectTransform& rect) {

@@ -30,7 +30,7 @@ class MainThreadDispatcher : public engine::Component {
   void onUpdate() override;
   void onDestroy() override;
   // Drains first in the frame's per-frame calls, whatever was created first.
-  int updateOrder() const override { return engine::UpdateOrder::kMainThreadDispatcher; }
+  int updateOrder() const override { return engine::UpdateOrder::kFirst; }
 
   // The entries waiting for a drain (for tests and diagnostics).
   static size_t PendingCount();

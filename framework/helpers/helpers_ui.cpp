@@ -55,7 +55,7 @@ engine::Camera* Helpers::Camera() {
 }
 
 bool Helpers::isOverUI() {
-  engine::EventSystem* events = engine::EventSystem::current();
+  engine::EventSystem* events = engine::EventSystem::find();
   if (!events) return false;
   UiState& ui = state();
   ui.pointerPosition = engine::app().service<engine::Input>().pointerPosition();
@@ -88,7 +88,7 @@ engine::Vec2 Helpers::WorldToCanvas(const engine::Canvas& canvas, engine::Vec3 w
 void Helpers::BringChildIntoView(engine::RectTransform& child, engine::RectTransform& contentPanel,
                                  engine::RectTransform& viewport, engine::ScrollRect& scrollRect,
                                  bool _immediately, float duration) {
-  if (auto* canvases = engine::CanvasManager::current()) canvases->forceUpdateCanvases();
+  if (auto* canvases = engine::CanvasManager::find()) canvases->forceUpdateCanvases();
   const engine::Vec3 v = viewport.localPosition();
   const engine::Vec3 c = child.localPosition();
   const engine::Vec3 target{-(v.x + c.x), -(v.y + c.y), 0};

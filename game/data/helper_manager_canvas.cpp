@@ -32,7 +32,7 @@ engine::Vec2 HelperManager::ConvertWorldToCanvasPoint(const engine::Canvas& canv
 void HelperManager::BringChildIntoView(engine::RectTransform& child, engine::RectTransform& contentPanel,
                                        engine::RectTransform& viewport, engine::ScrollRect& scrollRect,
                                        bool horizontalView, bool immediately, float duration) {
-  if (auto* canvases = engine::CanvasManager::current()) canvases->forceUpdateCanvases();
+  if (auto* canvases = engine::CanvasManager::find()) canvases->forceUpdateCanvases();
   const engine::Vec3 v = viewport.localPosition();
   const engine::Vec3 c = child.localPosition();
   const engine::Vec3 current = contentPanel.localPosition();

@@ -15,7 +15,7 @@ void AccelerometerInput::onUpdate() {
   if (!gun) return;
   GameManager* manager = _gameManager ? _gameManager.get() : GameManager::Instance();
   if (!manager || !manager->_isShakeShoot || !UIIngameShooting::IsOpen()) return;
-  const engine::Vec3 a = engine::Input::get().acceleration();
+  const engine::Vec3 a = engine::Input::current().acceleration();
   if (a.length() > kShakeLength && a.y > shakeThreshold) gun->ShootGun();
 }
 

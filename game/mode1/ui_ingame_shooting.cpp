@@ -67,7 +67,7 @@ void UIIngameShooting::Wire(const engine::Ref<engine::Button>& button, void (UII
 }
 
 void UIIngameShooting::onUpdate() {
-  const engine::Input& input = engine::Input::get();
+  const engine::Input& input = engine::Input::current();
   if (!input.pointerHeld()) {
     isDragging = false;
     return;

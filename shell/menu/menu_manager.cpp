@@ -199,7 +199,7 @@ void MenuManager::onCreate() {
 }
 
 void MenuManager::onUpdate() {
-  if (!engine::Input::get().backKeyReleased()) return;
+  if (!engine::Input::current().backKeyReleased()) return;
   Prune();
   if (dialogs.empty()) {
     if (MenuBase* top = TopMenu()) top->OnBackPressed();

@@ -39,7 +39,7 @@ class UILoadingCanvasTest : public OverlayFixture {
 
 TEST_F(UILoadingCanvasTest, TheBarFollowsTheOverlayAndNeverGoesBack) {
   BuildOverlay();
-  engine::ScreenMetrics::get().setSize(1080, 2340);
+  engine::ScreenMetrics::current().setSize(1080, 2340);
   UILoadingCanvas* screen = BuildScreen();
   Step();
   EXPECT_FLOAT_EQ(Fill(screen), 0.f);

@@ -23,7 +23,7 @@ namespace {
 struct BackKeyCounter : engine::Component {
   int* count = nullptr;
   void onUpdate() override {
-    if (engine::Input::get().backKeyReleased()) ++*count;
+    if (engine::Input::current().backKeyReleased()) ++*count;
   }
 };
 

@@ -12,9 +12,9 @@ class ModeOneShakeTest : public GameShootingFixture {
  protected:
   // Holds the reading for `frames` frames, then the phone rests again.
   void Shake(engine::Vec3 reading, int frames) {
-    engine::Input::get().setAcceleration(reading);
+    engine::Input::current().setAcceleration(reading);
     Step(frames);
-    engine::Input::get().setAcceleration({0, -1, 0});
+    engine::Input::current().setAcceleration({0, -1, 0});
     Step();
   }
 };

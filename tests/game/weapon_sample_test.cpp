@@ -222,7 +222,7 @@ TEST_F(WeaponSampleTest, TheControlsReloadShootSwitchTheLightAndShowTheCount) {
   auto tapAt = [&](engine::Rect r) { driver.TapAt({r.center().x, screenHeight - r.center().y}); };
   Step();
   Step();
-  const auto& drawn = engine::ImmediateGui::get().drawList();
+  const auto& drawn = engine::ImmediateGui::current().drawList();
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn.back().text, "Current Amunition 0/30");
 
@@ -231,7 +231,7 @@ TEST_F(WeaponSampleTest, TheControlsReloadShootSwitchTheLightAndShowTheCount) {
   tapAt(gunsim::demo::kShootButton);
   EXPECT_EQ(weapon->CurrentAmunition(), 29);
   Step();
-  EXPECT_EQ(engine::ImmediateGui::get().drawList().back().text, "Current Amunition 29/30");
+  EXPECT_EQ(engine::ImmediateGui::current().drawList().back().text, "Current Amunition 29/30");
 
   ASSERT_TRUE(weapon->IsFocusEnabled());
   tapAt(gunsim::demo::kFocusButton);

@@ -41,7 +41,7 @@ TEST(BgGameCanvasFitScale, CoversOrFitsWithoutEverEnlarging) {
 class BgGameCanvasTest : public testing_support::AppFixture {};
 
 TEST_F(BgGameCanvasTest, ScalesTheBackgroundOnceAtItsFirstFrame) {
-  engine::ScreenMetrics::get().setSize(1080, 2340);
+  engine::ScreenMetrics::current().setSize(1080, 2340);
   engine::SceneObject* canvasObject = engine::createObject("Canvas");
   engine::RectTransform::ensure(*canvasObject);
   auto* canvas = canvasObject->addComponent<engine::Canvas>();

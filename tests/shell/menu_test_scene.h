@@ -148,7 +148,7 @@ class MenuFixture : public testing_support::AppFixture {
 
   // Releases Escape: pressed in one frame, released (the back key) in the next.
   void PressBack() {
-    engine::Input::get().tapKey(engine::Key::Escape);
+    engine::Input::current().tapKey(engine::Key::Escape);
     Step(2);
   }
 

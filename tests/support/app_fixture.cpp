@@ -5,6 +5,8 @@
 #include <atomic>
 #include <random>
 
+#include "engine/startup/engine_services.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -42,6 +44,7 @@ void AppFixture::boot() {
   config.fixedStep = 1.0 / 60.0;
   configure(config);
   app_ = std::make_unique<engine::Application>(std::move(config));
+  engine::createEngineServices(*app_);
 }
 
 void AppFixture::restartApp() {

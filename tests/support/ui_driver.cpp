@@ -17,7 +17,7 @@ namespace testing_support {
 using engine::Vec2;
 
 std::optional<Vec2> UiDriver::screenCenterOf(const engine::SceneObject& object) {
-  if (auto* manager = engine::CanvasManager::current()) manager->forceUpdateCanvases();
+  if (auto* manager = engine::CanvasManager::find()) manager->forceUpdateCanvases();
   const engine::RectTransform* rect = engine::RectTransform::of(object);
   if (!rect) return std::nullopt;
   auto corners = rect->worldCorners();

@@ -1,6 +1,7 @@
 // Pins the frame's phase order, the seedable random source, enum names and the main-thread check.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/enum_names.h"
@@ -37,10 +38,11 @@ struct Recorder : engine::Component {
 
 TEST_F(FrameOrder, PhasesRunInTheDocumentedOrder) {
   std::vector<std::string> trace;
-  app().addPhaseHook(engine::FramePhase::Input, [&] { trace.push_back("1 input"); });
-  app().addPhaseHook(engine::FramePhase::AfterTime, [&] { trace.push_back("2 time"); });
-  app().addPhaseHook(engine::FramePhase::Tweens, [&] { trace.push_back("7 tweens"); });
-  app().addPhaseHook(engine::FramePhase::AfterSceneLoad, [&] { trace.push_back("12 new scene built"); });
+  app().addPhaseHook(engine::FramePhase::Input, 0, "probe", [&] { trace.push_back("1 input"); });
+  app().addPhaseHook(engine::FramePhase::AfterTime, 0, "probe", [&] { trace.push_back("2 time"); });
+  app().addPhaseHook(engine::FramePhase::Tweens, 0, "probe", [&] { trace.push_back("7 tweens"); });
+  app().addPhaseHook(engine::FramePhase::AfterSceneLoad, 0, "probe",
+                     [&] { trace.push_back("12 new scene built"); });
   app().scenes().registerScene("Next", [](engine::Application&) {});
   auto* recorder = engine::createObject("R")->addComponent<Recorder>();
   recorder->trace = &trace;
@@ -52,6 +54,25 @@ TEST_F(FrameOrder, PhasesRunInTheDocumentedOrder) {
   EXPECT_EQ(trace, (std::vector<std::string>{"1 input", "2 time", "3 queue", "5 update", "6 routine",
                                              "7 tweens", "8 late", "10 end of frame",
                                              "12 old scene destroyed", "12 new scene built"}));
+}
+
+TEST_F(FrameOrder, PhaseWorkRunsByRankThenInTheOrderAddedAndWorkAddedWhileItsPhaseRunsWaits) {
+  std::vector<std::string> trace;
+  auto probe = [&](std::string name) { return [&trace, name] { trace.push_back(name); }; };
+  app().addPhaseHook(engine::FramePhase::EndOfFrame, 20, "b", probe("b"));
+  app().addPhaseHook(engine::FramePhase::EndOfFrame, 10, "a", [&] {
+    trace.push_back("a");
+    if (trace.size() == 1) app().addPhaseHook(engine::FramePhase::EndOfFrame, 5, "late", probe("late"));
+  });
+  app().addPhaseHook(engine::FramePhase::EndOfFrame, 20, "c", probe("c"));
+  app().addPhaseHook(engine::FramePhase::EndOfFrame, 30, "throws", [] { throw std::runtime_error("boom"); });
+  app().addPhaseHook(engine::FramePhase::EndOfFrame, 40, "d", probe("d"));
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c", "d"})) << "an exception ends only its own work";
+  EXPECT_TRUE(log().contains(engine::LogLevel::Exception, "boom\n  caught in frame phase work 'throws'"));
+  trace.clear();
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"late", "a", "b", "c", "d"}));
 }
 
 TEST(Random, SameSeedSameSequence) {
@@ -103,13 +124,13 @@ namespace {
 
 struct Early : engine::Component {
   std::vector<std::string>* trace = nullptr;
-  int updateOrder() const override { return engine::UpdateOrder::kMainThreadDispatcher; }
+  int updateOrder() const override { return engine::UpdateOrder::kFirst; }
   void onUpdate() override { trace->push_back("early"); }
   void onLateUpdate() override { trace->push_back("early late"); }
 };
 struct Middle : engine::Component {
   std::vector<std::string>* trace = nullptr;
-  int updateOrder() const override { return engine::UpdateOrder::kAdsCallbackQueue; }
+  int updateOrder() const override { return engine::UpdateOrder::kEarly; }
   void onUpdate() override { trace->push_back("middle"); }
 };
 struct Plain : engine::Component {

@@ -96,7 +96,7 @@ TEST_F(Screen, CamerasAndCanvasesSeeTheTurnedScreen) {
   screen().setSafeAreaInsets({0, 0, 80, 0});
   screen().setOrientationDelayFrames(1);
   screen().requestOrientation(ScreenOrientation::LandscapeLeft);
-  auto& metrics = engine::ScreenMetrics::get();
+  auto& metrics = engine::ScreenMetrics::current();
   EXPECT_EQ(metrics.width(), 1080);
   Step();
   EXPECT_EQ(metrics.width(), 1920);

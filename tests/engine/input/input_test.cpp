@@ -131,7 +131,7 @@ class Probe : public engine::Component {
  public:
   std::vector<bool> seenHeld;
   void onUpdate() override {
-    Input& in = Input::get();
+    Input& in = Input::current();
     seenHeld.push_back(in.pointerHeld());
     if (seenHeld.size() == 1) in.pressFinger(0, {1, 1});
   }

@@ -77,7 +77,7 @@ class ImmediateGuiTest : public testing_support::AppFixture {
     driver.reset();
     AppFixture::TearDown();
   }
-  ImmediateGui& gui() { return ImmediateGui::get(); }
+  ImmediateGui& gui() { return ImmediateGui::current(); }
 
   std::unique_ptr<testing_support::UiDriver> driver;
   PanelGui* panel = nullptr;
