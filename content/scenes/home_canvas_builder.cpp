@@ -85,7 +85,7 @@ engine::SceneObject* BuildHomeCanvas() {
   auto* home = root->addComponent<UIHomeCanvas>();
   home->_uiSelectPrefab = kGunTileTemplate;
 
-  Picture(Stretch(root, "Background"), look::kNight);
+  // The camera clears the screen to the night colour behind the canvas.
 
   engine::RectTransform* header =
       Element(root, "Header", {0, 1}, {1, 1}, {0, 0}, {0, kHeaderHeight}, {0.5f, 1});
