@@ -6,6 +6,7 @@
 #include "content/fps/gun_template.h"
 #include "content/sample/camera_feed_scene.h"
 #include "content/sample/weapon_sample_scene.h"
+#include "content/scenes/fps_target_scene.h"
 #include "content/scenes/game_shooting_scene.h"
 #include "content/templates/game_sounds.h"
 #include "content/templates/game_sprites.h"
@@ -31,6 +32,7 @@ void RegisterGameContent(engine::Application& app) {
   app.assets().registerTemplate(kBulletIconTemplate, BuildBulletIcon);
   app.assets().registerTemplate(kGunTileTemplate, BuildGunTile);
   RegisterGameShootingScene(app);
+  RegisterFpsTargetContent(app);
 }
 
 }  // namespace gunsim
