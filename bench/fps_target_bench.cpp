@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "backend/presentation.h"
+#include "bench/offscreen_frames.h"
 #include "content/game_content.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -76,17 +77,7 @@ void BM_Render_FpsTarget(benchmark::State& state) {
   }
   app.advance(0.5);
   const engine::ScreenService& screen = engine::ScreenService::current();
-  backend::DrawList list;
-  backend::OffscreenRenderer renderer(screen.width(), screen.height(), app.assets().root());
-  // The first frame reads the pictures and renders the glyphs; what is measured is a frame after it.
-  presentation.composer().compose(list);
-  renderer.paint(list);
-  for (auto _ : state) {
-    presentation.composer().compose(list);
-    renderer.paint(list);
-    benchmark::DoNotOptimize(list.size());
-  }
-  state.counters["commands"] = double(list.size());
+  MeasureOffscreenFrames(state, app, presentation, screen.width(), screen.height());
   state.counters["holes"] = double(hand.posBullet->childCount());
 }
 BENCHMARK(BM_Render_FpsTarget)->Unit(benchmark::kMillisecond);

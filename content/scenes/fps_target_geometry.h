@@ -46,10 +46,10 @@ inline constexpr engine::Vec3 kRecoilStep{0, 0.12f, 0};
 inline constexpr float kIdleSeconds = 2.5f;
 
 // Pictures of the hand holding each gun: one size for all, the muzzle at the same pixel in each.
-inline constexpr engine::Vec2 kHandSpriteSize{900, 1500};
 struct IntSize {
   int x, y;
 };
+inline constexpr IntSize kHandSpriteSize{900, 1500};
 struct GunArt {
   const char* handSprite;  // the catalogue's _gunSpriteIngame
   const char* handFile;

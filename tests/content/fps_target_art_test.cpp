@@ -60,6 +60,16 @@ TEST_F(FpsTargetArt, EveryPictureOfTheRangeAndItsGunsIsRegisteredAndDrawsSomethi
   }
 }
 
+TEST_F(FpsTargetArt, EveryGunHasItsShotSound) {
+  auto catalogue = gunsim::GunMode3Data::Load(gunsim::DataGameManager::kGunDataMode3Asset);
+  ASSERT_TRUE(catalogue);
+  for (const gunsim::GunMode3Model& gun : catalogue->listGun) {
+    const engine::AudioClip* clip = app().assets().findClip(gun._bulletAudioClip);
+    ASSERT_NE(clip, nullptr) << gun._gunName << ": " << gun._bulletAudioClip;
+    EXPECT_GT(clip->length, 0.1) << gun._bulletAudioClip;
+  }
+}
+
 TEST_F(FpsTargetArt, EveryGunIsHeldWithItsMuzzleWhereTheSceneAimsFrom) {
   auto catalogue = gunsim::GunMode3Data::Load(gunsim::DataGameManager::kGunDataMode3Asset);
   ASSERT_TRUE(catalogue);

@@ -66,6 +66,18 @@ TEST_F(FpsTargetAtLevelThree, PassedTilesShowTheirLookTheCurrentOneStartsAndLate
   EXPECT_EQ(TextAt(paths::kLevelLabel), "LEVEL 4");
 }
 
+TEST_F(FpsTargetFlow, TheSettingsDialogFitsTheLandscapeScreen) {
+  ASSERT_TRUE(Tap("LevelCanvas/Header/BtnSetting"));
+  SettleDialogs();
+  auto close = Ui().screenCenterOf("MenuManager/UISetting/Panel/BtnClose");
+  ASSERT_TRUE(close);
+  EXPECT_GT(close->y, 0);
+  EXPECT_LT(close->y, engine::ScreenService::current().height());
+  ASSERT_TRUE(Tap("MenuManager/UISetting/Panel/BtnClose"));
+  SettleDialogs();
+  EXPECT_EQ(world().find("MenuManager/UISetting"), nullptr);
+}
+
 TEST_F(FpsTargetFlow, EachLevelPutsTheTargetFartherAway) {
   for (int level : {0, 4, 9}) {
     controller().LoadLevel(level);

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
+#include "game/data/data_game_manager.h"
 #include "game/mode3/ui_ingame_fps_target.h"
 #include "tests/content/fps_target_fixture.h"
 
@@ -162,6 +165,17 @@ TEST_F(FpsTargetPlay, TheHandFollowsTheFingersDisplacementInsideItsBox) {
   EXPECT_NEAR(hand().transform().position().x, 0, 1e-4);
   EXPECT_NEAR(hand().transform().position().y, 0, 1e-4);
   Ui().Release();
+}
+
+TEST_F(FpsTargetPlay, AShotPuffsSmokeAndPlaysTheChosenGunsSound) {
+  StartLevel(1);
+  auto& audio = app().service<engine::AudioService>();
+  audio.clearPlays();
+  ShootAt({0, 0});
+  ASSERT_EQ(audio.plays().size(), 1u);
+  EXPECT_EQ(audio.plays()[0].clip,
+            gunsim::DataGameManager::instance->gunDataMode_3.listGun[0]._bulletAudioClip);
+  EXPECT_GT(hand().smoke->particleCount(), 0);
 }
 
 TEST_F(FpsTargetPlay, APressOnShootFiresWithoutMovingTheHand) {
