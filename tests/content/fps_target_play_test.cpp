@@ -100,6 +100,10 @@ TEST_F(FpsTargetPlay, AShotWhoseRayMeetsNothingIsAMissThatStillCountsAsAShot) {
   for (Vec2 aim : aims) ShootAt(aim);
   EXPECT_EQ(log().count(gunsim::HandController::kMissLog), 3);
   ASSERT_EQ(controller()._listPoint.size(), 7u);
+  // A miss adds nothing to the total.
+  float hits = 0;
+  for (float score : controller()._listPoint) hits += score;
+  EXPECT_FLOAT_EQ(hand().sumScore, hits);
   engine::SceneObject* rows = world().find("MenuManager/UIResult/Panel/Stats");
   ASSERT_NE(rows, nullptr);
   ASSERT_EQ(rows->childCount(), 7u);
