@@ -4,19 +4,14 @@
 #include <string>
 
 #include "engine/core/scene_object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/mode3/fps_target_controller.h"
+#include "game/mode3/wire_button.h"
 
 namespace gunsim {
 
-void InformationLevelMode3::onStart() {
-  if (engine::Button* button = btnSelect.get()) {
-    button->onClick().removeAllListeners();
-    button->onClick().addListener(this, [this] { OnSelctLevel(); });
-  }
-}
+void InformationLevelMode3::onStart() { WireButton(btnSelect, this, &InformationLevelMode3::OnSelctLevel); }
 
 void InformationLevelMode3::SetData(int _value, int currentLevel, int dis, int pointTarget) {
   if (engine::Image* background = bgImage.get()) background->setSprite(_bgComplete);

@@ -7,12 +7,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/screen_service.h"
-#include "engine/ui/button.h"
 #include "game/data/game_data_mode3.h"
 #include "game/data/helper_manager.h"
 #include "game/mode3/fps_target_controller.h"
 #include "game/mode3/information_level_mode3.h"
 #include "game/mode3/mode3_progress.h"
+#include "game/mode3/wire_button.h"
 #include "shell/constants/sc_static.h"
 #include "shell/screens/ui_setting.h"
 
@@ -24,14 +24,8 @@ int LevelsOf(const engine::Ref<GameDataMode3>& table) { return table ? table->Le
 }  // namespace
 
 void UIHomeFpsTarget::onStart() {
-  if (engine::Button* back = btnBack.get()) {
-    back->onClick().removeAllListeners();
-    back->onClick().addListener(this, [this] { OnBack(); });
-  }
-  if (engine::Button* setting = btnSetting.get()) {
-    setting->onClick().removeAllListeners();
-    setting->onClick().addListener(this, [this] { OnSetting(); });
-  }
+  WireButton(btnBack, this, &UIHomeFpsTarget::OnBack);
+  WireButton(btnSetting, this, &UIHomeFpsTarget::OnSetting);
   LoadUILevel();
 }
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/camera/camera.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/mode3/fps_target_controller.h"
 #include "game/mode3/hand_controller.h"
 #include "game/mode3/reopen_dialog.h"
 #include "game/mode3/ui_result.h"
+#include "game/mode3/wire_button.h"
 #include "shell/screens/ui_setting.h"
 
 namespace gunsim {
@@ -34,14 +34,9 @@ void UIIngameFpsTarget::onStart() {
   bulletNumber = controller ? controller->bulletLimit : 0;
   totalScore = 0;
   if (engine::Text* shots = bulletLimitText.get()) shots->setText(std::to_string(bulletNumber));
-  auto wire = [this](const engine::Ref<engine::Button>& button, void (UIIngameFpsTarget::*handler)()) {
-    if (!button) return;
-    button->onClick().removeAllListeners();
-    button->onClick().addListener(this, [this, handler] { (this->*handler)(); });
-  };
-  wire(_btnShoot, &UIIngameFpsTarget::Shoot);
-  wire(_btnBack, &UIIngameFpsTarget::OnBack);
-  wire(_btnSetting, &UIIngameFpsTarget::OnSetting);
+  WireButton(_btnShoot, this, &UIIngameFpsTarget::Shoot);
+  WireButton(_btnBack, this, &UIIngameFpsTarget::OnBack);
+  WireButton(_btnSetting, this, &UIIngameFpsTarget::OnSetting);
   if (controller) controller->_listPoint = {};
 }
 

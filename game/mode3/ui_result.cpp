@@ -15,6 +15,7 @@
 #include "game/mode3/infor_stat_point.h"
 #include "game/mode3/reopen_dialog.h"
 #include "game/mode3/score_text.h"
+#include "game/mode3/wire_button.h"
 #include "shell/screens/ui_setting.h"
 
 namespace gunsim {
@@ -35,15 +36,10 @@ void UIResult::Show() { OpenFresh<UIResult>(); }
 void UIResult::Hide() { Close(); }
 
 void UIResult::onStart() {
-  auto wire = [this](const engine::Ref<engine::Button>& button, void (UIResult::*handler)()) {
-    if (!button) return;
-    button->onClick().removeAllListeners();
-    button->onClick().addListener(this, [this, handler] { (this->*handler)(); });
-  };
-  wire(btnNext, &UIResult::OnNext);
-  wire(btnReplay, &UIResult::OnShowAds);
-  wire(btnHome, &UIResult::OnHome);
-  wire(btnSetting, &UIResult::OnSetting);
+  WireButton(btnNext, this, &UIResult::OnNext);
+  WireButton(btnReplay, this, &UIResult::OnShowAds);
+  WireButton(btnHome, this, &UIResult::OnHome);
+  WireButton(btnSetting, this, &UIResult::OnSetting);
 }
 
 void UIResult::OnLoadUIResult(float _playerPoint, float targetPoint) {
