@@ -1,6 +1,6 @@
 // Fixture for the target range: the game's content on a fresh application with a manual wall clock,
-// the test ads provider installed (started, both full-screen formats loaded, the pacing delay passed)
-// so every ad request reaches it and waits for the test's outcome, and the scene "FpsTarget" loaded
+// the test ads provider in place of the game's (started, both full-screen formats loaded, the pacing delay
+// passed) so every ad request reaches it and waits for the test's outcome, and the scene "FpsTarget" loaded
 // and turned to landscape. Helpers aim the muzzle at a point of the target and shoot.
 #pragma once
 
@@ -61,7 +61,6 @@ class FpsTargetFixture : public testing_support::AppFixture {
     provider = std::make_shared<ads_testing::TestAdsProvider>();
     provider->interstitialLoaded = true;
     provider->rewardedLoaded = true;
-    gunsim::AdsManager::SetAdvertisingModules({provider});
     PrepareRecord();
     LoadRange();
   }
@@ -71,7 +70,9 @@ class FpsTargetFixture : public testing_support::AppFixture {
 
   void LoadRange() {
     ASSERT_TRUE(app().scenes().loadSceneNow(gunsim::ScStatic::MODE_TARGET));
+    // The scene's kept managers start the game's own provider; the test's takes its place.
     if (auto* ads = gunsim::AdsManager::Instance(); ads && !adsStarted) {
+      gunsim::AdsManager::SetAdvertisingModules({provider});
       ads->Inititalize();
       provider->SetInitialized();
       adsStarted = true;
