@@ -53,23 +53,12 @@ inline constexpr IntSize kHandSpriteSize{900, 1500};
 struct GunArt {
   const char* handSprite;  // the catalogue's _gunSpriteIngame
   const char* handFile;
-  const char* tileSprite;  // the catalogue's _gunSpriteCollection
-  const char* tileFile;
-  IntSize tileSize;
 };
 inline constexpr GunArt kGunArt[] = {
-    {"Hand_Falcon22", "mode3/hand_falcon22.svg", "Falcon22", "mode3/gun_falcon22.svg", {480, 240}},
-    {"Hand_Osprey9", "mode3/hand_osprey9.svg", "Osprey9", "mode3/gun_osprey9.svg", {480, 240}},
-    {"Hand_Drake357", "mode3/hand_drake357.svg", "Drake357", "mode3/gun_drake357.svg", {480, 240}},
-    {"Hand_VanguardR", "mode3/hand_vanguardr.svg", "VanguardR", "mode3/gun_vanguardr.svg", {480, 240}},
-    {"Hand_MagpieSX", "mode3/hand_magpiesx.svg", "MagpieSX", "mode3/gun_magpiesx.svg", {480, 240}},
-    {"Hand_Sentinel308",
-     "mode3/hand_sentinel308.svg",
-     "Sentinel308",
-     "mode3/gun_sentinel308.svg",
-     {480, 240}},
-    {"Hand_HarrierX", "mode3/hand_harrierx.svg", "HarrierX", "mode3/gun_harrierx.svg", {480, 240}},
-    {"Hand_Condor50", "mode3/hand_condor50.svg", "Condor50", "mode3/gun_condor50.svg", {480, 240}},
+    {"Hand_Falcon22", "mode3/hand_falcon22.svg"}, {"Hand_Osprey9", "mode3/hand_osprey9.svg"},
+    {"Hand_Drake357", "mode3/hand_drake357.svg"}, {"Hand_VanguardR", "mode3/hand_vanguardr.svg"},
+    {"Hand_MagpieSX", "mode3/hand_magpiesx.svg"}, {"Hand_Sentinel308", "mode3/hand_sentinel308.svg"},
+    {"Hand_HarrierX", "mode3/hand_harrierx.svg"}, {"Hand_Condor50", "mode3/hand_condor50.svg"},
 };
 
 }  // namespace gunsim::fps_target_geometry

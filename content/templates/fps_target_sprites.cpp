@@ -30,8 +30,7 @@ void RegisterFpsTargetSprites(engine::Assets& assets) {
   namespace geometry = fps_target_geometry;
   for (const geometry::GunArt& gun : geometry::kGunArt) {
     const SpriteEntry held[] = {
-        {gun.handSprite, geometry::kHandSpriteSize.x, geometry::kHandSpriteSize.y, gun.handFile},
-        {gun.tileSprite, gun.tileSize.x, gun.tileSize.y, gun.tileFile}};
+        {gun.handSprite, geometry::kHandSpriteSize.x, geometry::kHandSpriteSize.y, gun.handFile}};
     RegisterSpriteList(assets, held);
   }
 }

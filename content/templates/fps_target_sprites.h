@@ -1,6 +1,6 @@
 // The pictures of the target range, registered by name with their pixel sizes; the files are SVGs
 // under assets/mode3/. The hands holding the guns are registered under the names the mode-3 gun
-// catalogue gives them (`_gunSpriteIngame`), the guns alone under their tile names (`_gunSpriteCollection`).
+// catalogue gives them (`_gunSpriteIngame`); the guns' tile icons are the home screen's.
 #pragma once
 
 namespace engine {

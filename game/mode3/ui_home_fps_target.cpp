@@ -83,11 +83,6 @@ engine::Routine UIHomeFpsTarget::TurnToPortraitAndGoHome() {
   screen.requestOrientation(engine::ScreenOrientation::Portrait);
   while (screen.orientation() != engine::ScreenOrientation::Portrait) co_await engine::NextFrame();
   HelperManager::OnLoadScene(ScStatic::MODE_SHOOTING);
-  if (!engine::app().scenes().isRegistered(ScStatic::MODE_SHOOTING)) {
-    // Nothing will replace this scene: stay playable, in landscape, with a Back that works again.
-    screen.requestOrientation(engine::ScreenOrientation::LandscapeLeft);
-    leaving_ = false;
-  }
 }
 
 }  // namespace gunsim

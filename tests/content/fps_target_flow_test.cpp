@@ -123,33 +123,20 @@ TEST_F(FpsTargetFlow, TheRangeIsPlayedInLandscapeAndBackTurnsToPortraitBeforeGoi
   engine::ScreenService& screen = engine::ScreenService::current();
   EXPECT_EQ(screen.orientation(), engine::ScreenOrientation::LandscapeLeft);
   EXPECT_EQ(screen.width(), 1920);
-  int homeBuilds = 0;
-  app().scenes().registerScene(gunsim::ScStatic::MODE_SHOOTING,
-                               [&homeBuilds](engine::Application&) { ++homeBuilds; });
+  const int loads = app().scenes().loadCount();
   gunsim::HelperManager::DataPlayer().isFlash = false;  // a change only Back's save can keep
   screen.setOrientationDelayFrames(8);
 
   ASSERT_TRUE(Tap(paths::kListBack));
   ASSERT_TRUE(Tap(paths::kListBack));
-  EXPECT_EQ(homeBuilds, 0);
+  EXPECT_EQ(app().scenes().loadCount(), loads);
   EXPECT_EQ(app().scenes().activeSceneName(), gunsim::ScStatic::MODE_TARGET);
   Step(8);
   EXPECT_EQ(screen.orientation(), engine::ScreenOrientation::Portrait);
-  EXPECT_EQ(homeBuilds, 1);
+  EXPECT_EQ(app().scenes().loadCount(), loads + 1);
   EXPECT_EQ(app().scenes().activeSceneName(), gunsim::ScStatic::MODE_SHOOTING);
   restartApp();
   EXPECT_FALSE(gunsim::HelperManager::DataPlayer().isFlash);
-}
-
-TEST_F(FpsTargetFlow, WithoutAHomeSceneBackStaysInTheRangeAndCanBeTappedAgain) {
-  ASSERT_FALSE(app().scenes().isRegistered(gunsim::ScStatic::MODE_SHOOTING));
-  ASSERT_TRUE(Tap(paths::kListBack));
-  Step(2 * engine::ScreenService::kDefaultOrientationDelayFrames + 4);
-  EXPECT_TRUE(log().containsPrefix(engine::SceneManager::kUnknownSceneMessage));
-  EXPECT_EQ(engine::ScreenService::current().orientation(), engine::ScreenOrientation::LandscapeLeft);
-  const int requests = int(engine::ScreenService::current().orientationRequests().size());
-  ASSERT_TRUE(Tap(paths::kListBack));
-  EXPECT_GT(int(engine::ScreenService::current().orientationRequests().size()), requests);
 }
 
 }  // namespace
