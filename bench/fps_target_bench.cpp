@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/screen_service.h"
+#include "engine/startup/engine_services.h"
 #include "game/mode3/fps_target_controller.h"
 #include "game/mode3/hand_controller.h"
 #include "game/mode3/ui_ingame_fps_target.h"
@@ -43,6 +44,7 @@ void aim(gunsim::HandController& hand, engine::Vec2 offset) {
 
 void BM_Frame_FpsTarget_Shot(benchmark::State& state) {
   engine::Application app(rangeConfig());
+  engine::createEngineServices(app);
   gunsim::UIIngameFpsTarget* dialog = startLevel(app);
   gunsim::HandController& hand = *gunsim::FPSTargetController::instance->currentGun;
   const engine::Vec2 aims[] = {{0, 0}, {0.5f, -0.3f}, {-1.1f, 0.7f}, {1.5f, 1.5f}, {-0.2f, 1.0f}};
@@ -66,6 +68,7 @@ BENCHMARK(BM_Frame_FpsTarget_Shot)->Unit(benchmark::kMicrosecond);
 
 void BM_Render_FpsTarget(benchmark::State& state) {
   engine::Application app(rangeConfig());
+  engine::createEngineServices(app);
   backend::Presentation presentation(app);
   gunsim::UIIngameFpsTarget* dialog = startLevel(app);
   gunsim::HandController& hand = *gunsim::FPSTargetController::instance->currentGun;

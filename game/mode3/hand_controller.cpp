@@ -62,22 +62,22 @@ void HandController::LoadGun(const engine::Sprite* _gun, engine::Vec3 _posPoint,
 }
 
 bool HandController::IsPointerOverUIObject() const {
-  const engine::Input& input = engine::Input::get();
+  const engine::Input& input = engine::Input::current();
   if (input.touchCount() == 0) return false;
-  engine::EventSystem* events = engine::EventSystem::current();
+  engine::EventSystem* events = engine::EventSystem::find();
   return events && events->isPointerOverGameObject(input.touch(0).fingerId);
 }
 
 engine::Vec3 HandController::PointerWorldPoint() const {
   const engine::Camera* camera = mainCamera.get();
-  const engine::Vec2 screen = engine::Input::get().pointerPosition();
+  const engine::Vec2 screen = engine::Input::current().pointerPosition();
   if (!camera) return {screen.x, screen.y, 0};
   return camera->screenToWorldPoint({screen.x, screen.y, camera->nearClipPlane()});
 }
 
 void HandController::onUpdate() {
   if (IsPointerOverUIObject()) return;
-  const engine::Input& input = engine::Input::get();
+  const engine::Input& input = engine::Input::current();
   if (input.pointerDown()) StartDragging();
   if (input.pointerHeld() && isDragging) DragObjectWithFinger();
   if (input.pointerUp()) StopDragging();
