@@ -6,19 +6,13 @@
 #include <thread>
 
 #include "bench/alloc_counter.h"
+#include "bench/bench_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/startup/engine_services.h"
 #include "framework/dispatcher/main_thread_dispatcher.h"
 
 namespace {
-
-engine::AppConfig benchConfig() {
-  engine::setLogPrinting(false);
-  engine::AppConfig config;
-  config.dataDirectory = std::filesystem::temp_directory_path() / "gunsim-bench";
-  return config;
-}
 
 struct Empty : engine::Component {
   void onUpdate() override {}

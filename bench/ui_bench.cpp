@@ -2,6 +2,8 @@
 // list behind it, and the layout of a long scroll list.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_config.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,13 +22,6 @@
 #include "engine/ui/vertical_layout_group.h"
 
 namespace {
-
-engine::AppConfig benchConfig(const char* name) {
-  engine::setLogPrinting(false);
-  engine::AppConfig config;
-  config.dataDirectory = std::filesystem::temp_directory_path() / name;
-  return config;
-}
 
 engine::RectTransform* element(engine::SceneObject* parent, const std::string& name, engine::Vec2 anchor,
                                engine::Vec2 position, engine::Vec2 size) {

@@ -1,0 +1,163 @@
+// ObjectPool: pools of scene objects made from template objects, so that objects which come and go
+// often are reused instead of made and destroyed each time. Spawn hands out the oldest idle clone of a
+// template (or a new one), places and activates it and records its template; Recycle puts a spawned
+// object back, inactive, under the pool's own object, and destroys objects the pool did not spawn.
+// Every operation is class-wide and works on the one pool component that instance() finds or makes.
+//
+// A template is the name of a template object of the asset store. Clones are made inactive (none of
+// their hooks run before their first Spawn) and are named "<template>(Clone)". The pool's object is
+// not kept across scene loads: its pools and records go with its scene. Lists and pointers handed
+// out are for use at once, not to be kept across frames.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <memory_resource>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+
+namespace gunsim {
+
+class ObjectPool : public engine::Component {
+ public:
+  enum class StartupPoolMode { Awake = 0, Start = 1, CallManually = 2 };
+  // A pool to build at start-up: `size` clones of the template `prefab`.
+  struct StartupPool {
+    int size = 0;
+    std::string prefab;
+  };
+
+  // --- set by the building code --------------------------------------------------------------------
+  StartupPoolMode startupPoolMode = StartupPoolMode::Awake;
+  std::vector<StartupPool> startupPools;
+
+  // The remembered pool component when it is alive; else the first active one in the scene; else a
+  // new object "ObjectPool" with one.
+  static ObjectPool* instance();
+
+  // Builds the startup pools of the current component, once.
+  static void CreateStartupPools();
+  // Gives the template a pool of initialPoolSize inactive clones. Nothing for an empty name or a
+  // template that has a pool already (it is neither grown nor shrunk).
+  static void CreatePool(const std::string& prefab, int initialPoolSize);
+
+  // An active object of the template under parent (the scene root when null), at the local position
+  // and rotation given, of local scale (1, 1, 1): the oldest idle clone that is still alive, or a new
+  // clone. A template without a pool gives a new clone that is not recorded. Null when no template of
+  // that name exists.
+  static engine::SceneObject* Spawn(const std::string& prefab, engine::SceneObject* parent,
+                                    engine::Vec3 position, engine::Quat rotation);
+  static engine::SceneObject* Spawn(const std::string& prefab, engine::SceneObject* parent,
+                                    engine::Vec3 position);
+  static engine::SceneObject* Spawn(const std::string& prefab, engine::Vec3 position, engine::Quat rotation);
+  static engine::SceneObject* Spawn(const std::string& prefab, engine::SceneObject* parent);
+  static engine::SceneObject* Spawn(const std::string& prefab, engine::Vec3 position);
+  static engine::SceneObject* Spawn(const std::string& prefab);
+  // The T component of the spawned object (null when it has none).
+  template <class T, class... Args>
+  static T* Spawn(const std::string& prefab, Args&&... args) {
+    engine::SceneObject* spawned = Spawn(prefab, std::forward<Args>(args)...);
+    return spawned ? spawned->getComponent<T>() : nullptr;
+  }
+
+  // A spawned object goes back to the end of its template's idle list; any other object is destroyed
+  // (at the end of the frame). A spawned object whose template lost its pool is left inactive under
+  // the pool's object, in no list.
+  static void Recycle(engine::SceneObject* obj);
+  static void Recycle(engine::Component* component) { Recycle(component ? &component->object() : nullptr); }
+  // Recycles every spawned object of the template, or every one, in the order they were spawned.
+  static void RecycleAll(const std::string& prefab);
+  static void RecycleAll();
+
+  static bool IsSpawned(const engine::SceneObject* obj);
+  // Idle clones still alive in the template's pool (0 without a pool).
+  static int CountPooled(const std::string& prefab);
+  // Spawned objects of the template still alive.
+  static int CountSpawned(const std::string& prefab);
+  static int CountAllPooled();
+
+  // The template's idle clones in pool order, into list (cleared first unless appendList) or into a
+  // new list.
+  static std::vector<engine::SceneObject*>& GetPooled(const std::string& prefab,
+                                                      std::vector<engine::SceneObject*>& list,
+                                                      bool appendList);
+  static std::vector<engine::SceneObject*> GetPooled(const std::string& prefab);
+  // The same with the template's spawned objects, in the order they were spawned.
+  static std::vector<engine::SceneObject*>& GetSpawned(const std::string& prefab,
+                                                       std::vector<engine::SceneObject*>& list,
+                                                       bool appendList);
+  static std::vector<engine::SceneObject*> GetSpawned(const std::string& prefab);
+  // The T components of those objects (null for an object without one).
+  template <class T>
+  static std::vector<T*>& GetPooled(const std::string& prefab, std::vector<T*>& list, bool appendList) {
+    return Components(GetPooled(prefab), list, appendList);
+  }
+  template <class T>
+  static std::vector<T*>& GetSpawned(const std::string& prefab, std::vector<T*>& list, bool appendList) {
+    return Components(GetSpawned(prefab), list, appendList);
+  }
+
+  // The objects directly under the pool's object whose names contain `name` (case-sensitive).
+  static std::vector<engine::SceneObject*> GetPooledByName(const std::string& name);
+  // After 0.05 s of scaled time: destroys those objects, drops the pools of the templates whose names
+  // contain `name`, and logs "--RemovePooledByName '<name>' realObj: <n>   poolObj: <m>". Spawned
+  // objects stay recorded.
+  static void RemovePooledByName(const std::string& name);
+
+  void onCreate() override;
+  void onStart() override;
+
+ private:
+  struct Record {
+    engine::Ref<engine::SceneObject> object;
+    const std::string* prefab;  // interned
+    uint64_t order;             // when it was spawned
+  };
+
+  // The name as this component keeps it: one string per template, never freed while it lives.
+  const std::string* Intern(const std::string& prefab);
+  const std::string* Interned(const std::string& prefab) const;
+  // A new inactive clone under this object, none of its hooks run; null without such a template.
+  engine::SceneObject* MakeClone(const std::string& prefab);
+  engine::SceneObject* TakeIdle(std::deque<engine::Ref<engine::SceneObject>>& idle);
+  engine::SceneObject* Place(engine::SceneObject* obj, engine::SceneObject* parent, engine::Vec3 position,
+                             engine::Quat rotation);
+  // The live record of exactly this object, or null (a destroyed object's address may since belong to
+  // a new one).
+  Record* RecordOf(const engine::SceneObject* obj);
+  void RecycleRecorded(engine::SceneObject* obj, const std::string* prefab);
+  // The live records in spawning order.
+  std::vector<Record*> RecordsInOrder();
+  void DropDeadRecords();
+  // Recycles every live record that matches; a hook that recycles meanwhile finds its own list.
+  template <class Match>
+  void RecycleMatching(Match&& match);
+  engine::Routine DoRemovePooledByName(std::string name);
+
+  template <class T>
+  static std::vector<T*>& Components(const std::vector<engine::SceneObject*>& objects, std::vector<T*>& list,
+                                     bool appendList) {
+    if (!appendList) list.clear();
+    for (engine::SceneObject* object : objects) list.push_back(object ? object->getComponent<T>() : nullptr);
+    return list;
+  }
+
+  std::unordered_set<std::string> names_;
+  std::unordered_map<const std::string*, std::deque<engine::Ref<engine::SceneObject>>> pooledObjects;
+  // The records' nodes are reused, so that spawning and recycling allocate nothing once warm.
+  std::pmr::unsynchronized_pool_resource recordMemory_;
+  std::pmr::unordered_map<const engine::SceneObject*, Record> spawnedObjects{&recordMemory_};
+  uint64_t spawnCount_ = 0;
+  size_t pruneAt_ = 64;  // the record count at which records of destroyed objects are dropped
+  bool startupPoolsCreated = false;
+};
+
+}  // namespace gunsim
