@@ -6,6 +6,7 @@
 #include "ads/overlay/ui_wait_screen.h"
 #include "ads/provider/ad_mob_handler.h"
 #include "content/templates/ads_loading_template.h"
+#include "content/templates/debug_mode_template.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "framework/dispatcher/main_thread_dispatcher.h"
@@ -46,6 +47,8 @@ engine::SceneObject* EnsureKeptManagers(engine::Application& app) {
   engine::createObject("UIWaitScreen", root)->addComponent<UIWaitScreen>();
   app.assets().instantiate(kAdsLoadingTemplate, root);
   ads->object().addComponent<StartAdsWhenCreated>();
+  // A root of its own: the debug mode's canvas keeps itself across loads.
+  app.assets().instantiate(kDebugModeTemplate);
   // The scene plays as after the start-up, which ends with the game loaded.
   GameFlowHandle::gameLoaded = true;
   return root;

@@ -1,8 +1,8 @@
 // The managers the first scene places for the whole run, kept across scene loads: the main-thread
 // dispatcher, the game data, the start-up conductor, the analytics handle, the ads manager with the ad
-// network's provider, the wait screen and the loading overlay. A scene started on its own (a
-// scenario's `scene` command, gunsim --scene) makes them here when they are missing and starts the
-// ads, so it plays as it does after the start-up.
+// network's provider, the wait screen, the loading overlay and the hidden debug mode. A scene started
+// on its own (a scenario's `scene` command, gunsim --scene) makes them here when they are missing and
+// starts the ads, so it plays as it does after the start-up.
 #pragma once
 
 namespace engine {

@@ -1,5 +1,5 @@
-// Registers the shell's template objects (the settings dialog and the loading overlay) and their
-// pictures with the application's asset store.
+// Registers the shell's template objects (the settings dialog, the loading overlay and the debug mode) and
+// their pictures with the application's asset store.
 #pragma once
 
 namespace engine {
