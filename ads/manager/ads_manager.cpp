@@ -105,10 +105,15 @@ bool AdsManager::UseNative() {
 
 void AdsManager::Inititalize() {
   stepLoadSplash = 0;
-  ExtraInterstitialReadyConditions.Add([ref = engine::Ref<AdsManager>(this)] {
-    AdsManager* self = ref.get();
-    return self != nullptr && self->CheckInterstitialTime();
-  });
+  started_ = true;
+  // The pacing clock is one condition, however often the ads are started.
+  if (!pacingConditionAdded_) {
+    pacingConditionAdded_ = true;
+    ExtraInterstitialReadyConditions.Add([ref = engine::Ref<AdsManager>(this)] {
+      AdsManager* self = ref.get();
+      return self != nullptr && self->CheckInterstitialTime();
+    });
+  }
   ResetInterstitialDelayTime();
   advertisingActiveModules = {};
   for (const ModulePtr& module : advertisingModules)

@@ -135,6 +135,9 @@ class AdsManager : public engine::Component {
   void DestroyMrectSplash();
   // Starts the default module's SDK again, only while it is active and not yet initialised.
   void ForceInitAgain();
+  // Consent was given after the start-up: when the ads have not started in this run, runs Inititalize
+  // once, with the splash slots switched off (the splash has passed); otherwise ForceInitAgain.
+  void InititalizeLate();
   // The unit ids of an extra MREC slot (a copy of the settings' list), or none.
   std::optional<std::vector<std::string>> GetAdmobMrectKeyID(MrectType mrectType);
 
@@ -203,6 +206,8 @@ class AdsManager : public engine::Component {
   std::vector<MainThreadEvent> mainThreadEvents;
   int mainThreadEventsCount = 0;
   bool ownsFacade_ = false;  // became Instance at creation
+  bool started_ = false;     // Inititalize has run
+  bool pacingConditionAdded_ = false;
   bool tornDown_ = false;
   std::shared_ptr<sdk::MobileAds> appStateSource_;  // whose notice is subscribed, while it is
   sdk::SubscriptionId appStateSubscription_ = 0;

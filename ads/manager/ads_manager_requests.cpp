@@ -219,6 +219,23 @@ void AdsManager::DestroyMrectSplash() {
 
 // --- late start and MREC ids ------------------------------------------------------------------------
 
+void AdsManager::InititalizeLate() {
+  if (!isForcedAdEnabled) return;
+  if (started_) {
+    ForceInitAgain();
+    return;
+  }
+  // The splash has passed: its slots are switched off in the settings the modules start with.
+  AdMobData late = settings->AdMobSettings();
+  late.useMrectOpen = false;
+  late.useInterSplash = false;
+  late.useOpenAdSplash = false;
+  auto lateSettings = std::make_shared<gunsim::AdsSetting>(*settings);
+  lateSettings->SetAdMobSettings(std::move(late));
+  SetAdsSetting(std::move(lateSettings));
+  Inititalize();
+}
+
 void AdsManager::ForceInitAgain() {
   if (!isForcedAdEnabled) return;
   ModulePtr module = ActiveModule(adsProvider);

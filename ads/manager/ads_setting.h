@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/manager/ad_mob_data.h"
@@ -21,6 +22,7 @@ class AdsSetting {
   explicit AdsSetting(AdMobData adMobContainer) : adMobContainer(std::move(adMobContainer)) {}
 
   const AdMobData& AdMobSettings() const { return adMobContainer; }
+  void SetAdMobSettings(AdMobData data) { adMobContainer = std::move(data); }
 
   // The unit ids of an extra MREC slot: outside debug mode and with groups present, the Android list of
   // the first group of that type, or none when no group has it; otherwise the test banner id alone.
