@@ -8,6 +8,7 @@
 #include "content/sample/weapon_sample_scene.h"
 #include "content/scenes/fps_target_scene.h"
 #include "content/scenes/game_shooting_scene.h"
+#include "content/scenes/init_scene.h"
 #include "content/templates/game_sounds.h"
 #include "content/templates/game_sprites.h"
 #include "content/templates/gun_templates.h"
@@ -33,6 +34,7 @@ void RegisterGameContent(engine::Application& app) {
   app.assets().registerTemplate(kGunTileTemplate, BuildGunTile);
   RegisterGameShootingScene(app);
   RegisterFpsTargetContent(app);
+  RegisterInitScene(app);
 }
 
 }  // namespace gunsim

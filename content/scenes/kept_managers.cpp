@@ -12,6 +12,7 @@
 #include "framework/dispatcher/main_thread_dispatcher.h"
 #include "game/data/data_game_manager.h"
 #include "services/analytics/firebase_handle.h"
+#include "services/consent/ump.h"
 #include "shell/flow/game_flow_handle.h"
 
 namespace gunsim {
@@ -30,25 +31,32 @@ class StartAdsWhenCreated : public engine::Component {
 
 }  // namespace
 
-engine::SceneObject* EnsureKeptManagers(engine::Application& app) {
-  if (DataGameManager::instance) return nullptr;
+engine::SceneObject* MakeKeptManagers(engine::Application& app, bool runStartUp) {
   engine::SceneObject* root = engine::createObject(kKeptManagersName);
   engine::dontDestroyOnLoad(root);
+  // First, so that no SDK thread is ever the dispatcher's first user.
   engine::createObject("MainThreadDispatcher", root)->addComponent<MainThreadDispatcher>();
-  auto* data = engine::createObject("DataGameManager", root)->addComponent<DataGameManager>();
-  data->LoadCatalogues();
-  data->startRoutine(data->InitData());
-  engine::createObject("GameFlowHandle", root)->addComponent<GameFlowHandle>();
+  engine::createObject("DataGameManager", root)->addComponent<DataGameManager>()->LoadCatalogues();
+  engine::createObject("GameFlowHandle", root)->addComponent<GameFlowHandle>()->runStartUp = runStartUp;
   engine::createObject("FirebaseHandle", root)->addComponent<FirebaseHandle>();
+  engine::createObject("UMP", root)->addComponent<UMP>();
   AdsManager::SetAdvertisingModules({std::make_shared<AdMobHandler>(AdvertisingModules::AdMob)});
   auto* ads = engine::createObject("AdsManager", root)->addComponent<AdsManager>();
   if (auto settings = app.assets().loadSettings<AdsSetting>(AdsSetting::kAssetName))
     ads->SetAdsSetting(std::make_shared<const AdsSetting>(std::move(*settings)));
   engine::createObject("UIWaitScreen", root)->addComponent<UIWaitScreen>();
   app.assets().instantiate(kAdsLoadingTemplate, root);
-  ads->object().addComponent<StartAdsWhenCreated>();
   // A root of its own: the debug mode's canvas keeps itself across loads.
   app.assets().instantiate(kDebugModeTemplate);
+  return root;
+}
+
+engine::SceneObject* EnsureKeptManagers(engine::Application& app) {
+  if (DataGameManager::instance) return nullptr;
+  engine::SceneObject* root = MakeKeptManagers(app, false);
+  // Inside a scene builder the creation steps wait for its end, so the managers are found by their objects.
+  if (auto* data = root->getComponentInChildren<DataGameManager>()) data->startRoutine(data->InitData());
+  if (auto* ads = root->getComponentInChildren<AdsManager>()) ads->object().addComponent<StartAdsWhenCreated>();
   // The scene plays as after the start-up, which ends with the game loaded.
   GameFlowHandle::gameLoaded = true;
   return root;
