@@ -9,6 +9,7 @@
 #include "content/scenes/fps_target_scene.h"
 #include "content/scenes/game_shooting_scene.h"
 #include "content/scenes/init_scene.h"
+#include "content/scenes/splash_scene_builder.h"
 #include "content/templates/game_sounds.h"
 #include "content/templates/game_sprites.h"
 #include "content/templates/gun_templates.h"
@@ -35,6 +36,7 @@ void RegisterGameContent(engine::Application& app) {
   RegisterGameShootingScene(app);
   RegisterFpsTargetContent(app);
   RegisterInitScene(app);
+  RegisterSplashScene(app);
 }
 
 }  // namespace gunsim

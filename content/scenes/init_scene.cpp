@@ -3,7 +3,7 @@
 
 #include "content/look.h"
 #include "content/scenes/kept_managers.h"
-#include "engine/camera/camera.h"
+#include "content/scenes/main_camera.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -14,10 +14,7 @@ namespace gunsim {
 namespace {
 
 void BuildInitScene(engine::Application& app) {
-  engine::SceneObject* cameraObject = engine::createObject("Main Camera");
-  cameraObject->setTag(engine::kMainCameraTag);
-  cameraObject->transform().setPosition({0, 0, -10});
-  cameraObject->addComponent<engine::Camera>()->setBackgroundColor(look::kNight);
+  MakeMainCamera(look::kNight);
   // The start-up runs once per launch; the managers it placed live on.
   if (DataGameManager::instance) {
     engine::logWarning("InitScene: the start-up has already run in this launch");

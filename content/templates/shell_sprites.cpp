@@ -21,6 +21,9 @@ void RegisterShellSprites(engine::Assets& assets) {
       {kEffectOff, 200, 100, "ui/switch_off.svg", 0},
       {kFlashOn, 200, 100, "ui/switch_on.svg", 0},
       {kFlashOff, 200, 100, "ui/switch_off.svg", 0},
+      {kChoiceOn, 96, 96, "ui/choice_on.svg", 34},
+      {kChoiceOff, 96, 96, "ui/choice_off.svg", 34},
+      {kTick, 96, 96, "ui/tick.svg", 0},
   };
   RegisterSpriteList(assets, entries);
 }

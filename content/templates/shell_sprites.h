@@ -1,5 +1,5 @@
-// The pictures of the settings dialog and the loading overlay, registered by name with their pixel
-// sizes; the files are SVGs under assets/ui/.
+// The pictures of the settings dialog, the loading overlay and the splash pop-up, registered by name
+// with their pixel sizes; the files are SVGs under assets/ui/.
 #pragma once
 
 namespace engine {
@@ -22,6 +22,9 @@ inline constexpr const char* kEffectOn = "ui/effect_on";
 inline constexpr const char* kEffectOff = "ui/effect_off";
 inline constexpr const char* kFlashOn = "ui/flash_on";
 inline constexpr const char* kFlashOff = "ui/flash_off";
+inline constexpr const char* kChoiceOn = "ui/choice_on";
+inline constexpr const char* kChoiceOff = "ui/choice_off";
+inline constexpr const char* kTick = "ui/tick";
 }  // namespace shell_sprites
 
 void RegisterShellSprites(engine::Assets& assets);

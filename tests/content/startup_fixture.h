@@ -42,8 +42,6 @@ class StartUpFixture : public testing_support::AppFixture {
   // build's provider modules before the first frame.
   void Launch() {
     gunsim::RegisterGameContent(app());
-    if (!app().scenes().isRegistered(gunsim::ScStatic::SPLASH_SCENE))
-      app().scenes().registerScene(gunsim::ScStatic::SPLASH_SCENE, [](engine::Application&) {});
     provider = std::make_shared<ads_testing::TestAdsProvider>();
     gunsim::AdsManager::SetAdvertisingModules({provider});
     ASSERT_TRUE(app().scenes().loadSceneNow(gunsim::ScStatic::CurrentScene));
