@@ -1,10 +1,10 @@
 // GameFlowHandle: the start-up conductor, one instance kept across scene loads. Its class-wide
 // gameLoaded flag lives in GameFlowState, below the ads manager that reads it.
 //
-// The start-up (game_flow_startup.cpp) runs from its first frame: it prepares the player record, starts
-// ad-revenue tracking and the analytics service, gathers consent and, when consent allows, starts the
-// ads, moving the loading overlay's bar at every step; it then waits for the splash ads, shows one,
-// loads "SplashScene" in the background and marks the game loaded. Afterwards, once per launch, it asks
+// The start-up (game_flow_startup.cpp) runs from its first frame in the first scene: it prepares the player
+// record, starts ad-revenue tracking and the analytics service, gathers consent and, when consent allows,
+// starts the ads, moving the loading overlay's bar at every step; it then waits for the splash ads, shows
+// one, loads "SplashScene" in the background and marks the game loaded. Afterwards, once per launch, it asks
 // for consent again when ads were not allowed at start. It holds the foreground wait that covers the
 // load of an app-open ad when the player comes back to the game (game_flow_handle_ads_open.cpp), and
 // saves the player record when the app goes to the background and when it quits
@@ -32,8 +32,9 @@ class GameFlowHandle : public PersistentSingleton<GameFlowHandle>, public GameFl
   // --- the start-up ---------------------------------------------------------------------------------
   // Seconds of the "Ads Manager initialize..." bar move, and the longest splash wait.
   float timeWaitInterOpen = 15;
-  // Scene set-up: false where a scene is played on its own, without the start-up before it.
-  bool runStartUp = true;
+  // Scene set-up: the first scene sets it, so that the start-up runs from the first frame; elsewhere
+  // (a scene played on its own, a test of the foreground wait) the conductor only serves the run.
+  bool runStartUp = false;
   // Consent allowed ads at start, or the late consent retry has been started.
   bool isAcceptUMP = false;
   // DOInitSDK has run to its end.

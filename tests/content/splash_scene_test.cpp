@@ -34,10 +34,10 @@ class SplashPopup : public testing_support::AppFixture {
     if (!app().scenes().isRegistered(ScStatic::MODE_SHOOTING))
       app().scenes().registerScene(ScStatic::MODE_SHOOTING, [](engine::Application&) {});
     // The kept managers with the ads started on a test provider, as after the start-up.
+    gunsim::EnsureKeptManagers(app());
     provider = std::make_shared<ads_testing::TestAdsProvider>();
     provider->initializeOnInit = true;
     gunsim::AdsManager::SetAdvertisingModules({provider});
-    gunsim::EnsureKeptManagers(app());
     Step();
     gunsim::AdsManager::Instance()->Inititalize();
     ASSERT_TRUE(app().scenes().loadSceneNow(ScStatic::SPLASH_SCENE));

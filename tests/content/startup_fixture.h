@@ -38,13 +38,13 @@ class StartUpFixture : public testing_support::AppFixture {
     Launch();
   }
 
-  // Registers the content and builds the first scene, as gunsim does; the test provider replaces the
-  // build's provider modules before the first frame.
+  // Registers the content and builds the first scene, as gunsim does; the test provider then replaces
+  // the build's provider modules, long before the start-up reaches the ads.
   void Launch() {
     gunsim::RegisterGameContent(app());
+    ASSERT_TRUE(app().scenes().loadSceneNow(gunsim::ScStatic::CurrentScene));
     provider = std::make_shared<ads_testing::TestAdsProvider>();
     gunsim::AdsManager::SetAdvertisingModules({provider});
-    ASSERT_TRUE(app().scenes().loadSceneNow(gunsim::ScStatic::CurrentScene));
     steps.clear();
     gunsim::AdsLoading::instance->callbackSetText = [this](const std::string& message) {
       steps.push_back({message, engine::Time::time(), gunsim::AdsLoading::instance->precent()});
