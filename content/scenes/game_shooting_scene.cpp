@@ -4,6 +4,7 @@
 #include "content/look.h"
 #include "content/scenes/home_canvas_builder.h"
 #include "content/scenes/kept_managers.h"
+#include "content/scenes/pacing_triggers.h"
 #include "content/templates/game_sounds.h"
 #include "content/templates/game_sprites.h"
 #include "content/templates/ingame_shooting_template.h"
@@ -74,6 +75,7 @@ engine::SceneObject* BuildReload(engine::Application& app) {
 
 void BuildGameShootingScene(engine::Application& app) {
   EnsureKeptManagers(app);
+  PlacePacingTriggers();
   BuildCamera();
 
   auto* menus = engine::createObject("MenuManager")->addComponent<MenuManager>();

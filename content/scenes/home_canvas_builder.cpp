@@ -1,5 +1,6 @@
 // The home canvas's hierarchy and its editor-set fields.
 #include "content/scenes/home_canvas_builder.h"
+#include "ads/pacing/button_show_ads_click.h"
 
 #include <string>
 
@@ -42,6 +43,7 @@ engine::Button* Tab(engine::SceneObject* tabs, int slot, const char* caption, bo
       ->setRaycastTarget(false);
   mark->object().setActive(selected);
   Label(Stretch(&rect->object(), "Label"), caption, look::kTextButton, Color::white());
+  rect->object().addComponent<ButtonShowAdsClick>();
   return PictureButton(rect, background);
 }
 

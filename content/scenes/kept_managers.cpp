@@ -56,7 +56,8 @@ engine::SceneObject* EnsureKeptManagers(engine::Application& app) {
   engine::SceneObject* root = MakeKeptManagers(app, false);
   // Inside a scene builder the creation steps wait for its end, so the managers are found by their objects.
   if (auto* data = root->getComponentInChildren<DataGameManager>()) data->startRoutine(data->InitData());
-  if (auto* ads = root->getComponentInChildren<AdsManager>()) ads->object().addComponent<StartAdsWhenCreated>();
+  if (auto* ads = root->getComponentInChildren<AdsManager>())
+    ads->object().addComponent<StartAdsWhenCreated>();
   // The scene plays as after the start-up, which ends with the game loaded.
   GameFlowHandle::gameLoaded = true;
   return root;

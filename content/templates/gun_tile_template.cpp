@@ -1,6 +1,7 @@
 // The gun tile's hierarchy and its editor-set fields.
 #include "content/templates/gun_tile_template.h"
 
+#include "ads/pacing/button_show_ads_click.h"
 #include "content/look.h"
 #include "content/templates/game_sprites.h"
 #include "content/templates/template_ui.h"
@@ -25,6 +26,7 @@ engine::SceneObject* BuildGunTile(engine::Application&) {
   tile->btnSelect = button;
   // The template's own binding: a copy's button calls that copy's tile.
   button->onClick().addPersistentListener(tile, [tile] { tile->OnSelect(); });
+  root->addComponent<ButtonShowAdsClick>();  // the click counter skips a tile unlocked by ads
   // A locked gun's tile is dimmed towards the navy of the card.
   tile->unlockColor = Color::rgba8(120, 132, 160);
 
