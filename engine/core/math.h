@@ -58,21 +58,33 @@ struct Vec3 {
   static constexpr Vec3 one() { return {1, 1, 1}; }
 };
 
-// Rotation as a unit quaternion; Euler angles are degrees applied Z, then X, then Y.
+// Rotation as a unit quaternion; Euler angles are degrees applied Z, then X, then Y. The constructors
+// work in double precision and hand back unit quaternions; a product of many rotations drifts from
+// unit length, which is why the transform normalises what it stores.
 struct Quat {
   float x = 0, y = 0, z = 0, w = 1;
   static constexpr Quat identity() { return {}; }
   static Quat fromEuler(Vec3 degrees);
+  // No turn at all for an axis of zero length (or one that is not finite); any other axis, however
+  // short, is a direction.
   static Quat angleAxis(float degrees, Vec3 axis);
-  // The rotation whose forward (+z) is `forward` and whose up is as close to `up` as it can be.
+  // The rotation whose forward (+z) is `forward` and whose up is as close to `up` as it can be; when
+  // `up` is parallel to `forward` some other up is chosen. The identity for a zero forward.
   static Quat lookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
-  Vec3 toEuler() const;  // each angle normalised to [0, 360)
+  // Each angle normalised to [0, 360). At a pitch of +-90 degrees yaw and roll turn about one axis;
+  // the turn is then read as yaw and the roll as 0.
+  Vec3 toEuler() const;
   Quat operator*(Quat o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
             w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
   }
   Vec3 rotate(Vec3 v) const;
-  Quat inverse() const { return {-x, -y, -z, w}; }
+  float length() const;
+  // The same rotation at unit length; the identity for a quaternion of zero length or not finite.
+  Quat normalized() const;
+  Quat conjugate() const { return {-x, -y, -z, w}; }
+  // The inverse of any quaternion but zero (the conjugate only at unit length); zero gives identity.
+  Quat inverse() const;
   bool operator==(const Quat&) const = default;
 };
 
@@ -105,12 +117,12 @@ inline Color lerp(Color a, Color b, float t) {
   return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }
 inline float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-// Degrees wrapped into [0, 360).
+// Degrees wrapped into [0, 360); -0 reads as 0.
 inline float normalizeDegrees(float degrees) {
   float d = std::fmod(degrees, 360.f);
   if (d < 0) d += 360.f;
   if (d >= 360.f) d -= 360.f;
-  return d;
+  return d == 0 ? 0.f : d;
 }
 
 // The engine's text for values in logs: "(1.00, 2.00, 3.00)" and "(x:0.00, y:0.00, width:1.00, height:1.00)",

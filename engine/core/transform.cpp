@@ -1,6 +1,8 @@
 // Transform composition up the parent chain.
 #include "engine/core/transform.h"
 
+#include <cmath>
+
 #include "engine/core/scene_object.h"
 
 namespace engine {
@@ -40,9 +42,16 @@ Quat Transform::rotation() const {
   return up ? up->rotation() * localRotation_ : localRotation_;
 }
 
+void Transform::setLocalRotation(Quat q) {
+  // A unit quaternion read back as a float is within about 1e-7 of unit length; only a quaternion
+  // that has drifted past that is renormalised, so setting back what was read changes nothing.
+  const float lengthSquared = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+  localRotation_ = std::fabs(lengthSquared - 1) > 4e-6f ? q.normalized() : q;
+}
+
 void Transform::setRotation(Quat world) {
   Transform* up = parent();
-  localRotation_ = up ? up->rotation().inverse() * world : world;
+  setLocalRotation(up ? up->rotation().inverse() * world : world);
 }
 
 void Transform::lookAt(Vec3 worldPoint, Vec3 up) {
