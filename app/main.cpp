@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/demo_scene.h"
+#include "app/headless_clock.h"
 #include "backend/game_window.h"
 #include "backend/presentation.h"
 #include "backend/scenario_runner.h"
@@ -78,7 +79,10 @@ int runHeadless(const Options& o) {
   engine::AppConfig config;
   config.dataDirectory = o.dataDir;
   config.headless = true;
+  auto wallClock = gunsim_app::MakeHeadlessWallClock();
+  config.wallClock = wallClock;
   engine::Application app(config);
+  gunsim_app::FollowFrames(app, wallClock);
   engine::createEngineServices(app);
   backend::Presentation presentation(app);
   // The runner listens to the log from before the first scene is built, so its lines can be expected.

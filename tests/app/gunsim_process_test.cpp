@@ -74,6 +74,23 @@ TEST_F(GunsimProcess, FailingScenariosSayWhereAndWhatWasFound) {
   }
 }
 
+// Every scenario the game ships (the tour and one per screen) plays headless to its end, and nothing
+// in it is reported as an exception or a picture or sound that cannot be read.
+TEST_F(GunsimProcess, EveryShippedScenarioPassesCleanly) {
+  const std::filesystem::path folder = std::filesystem::path(GUNSIM_ASSETS_DIR) / "scenarios";
+  int scenarios = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".txt") continue;
+    ++scenarios;
+    SCOPED_TRACE(entry.path().filename().string());
+    ProgramRun run = gunsim("--headless --scenario " + shellQuote(entry.path().string()));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[exception]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("cannot be read from"), std::string::npos) << run.output;
+  }
+  EXPECT_GT(scenarios, 1);
+}
+
 TEST_F(GunsimProcess, HeadlessScreenshotShowsTheDemoCanvas) {
   ProgramRun run = gunsim("--headless --seconds 0.1 --screenshot demo.png");
   ASSERT_EQ(run.status, 0) << run.output;
@@ -167,7 +184,8 @@ TEST_F(GunsimProcess, BadCommandLinesAndScenarioLinesAreRefusedWithWhatIsWrong) 
       {"--window 99999999999x960", nullptr, "gunsim: --window: Value 99999999999x960 is not a size"},
       {"--scene", nullptr, "gunsim: --scene: 1 required NAME missing"},
       {"--headless --seconds 0 --scene NoSuchScene", nullptr,
-       "gunsim: no scene named 'NoSuchScene' is registered; the registered scenes are:\n  CameraFeed\n  Demo"},
+       "gunsim: no scene named 'NoSuchScene' is registered; the registered scenes are:\n  CameraFeed\n  "
+       "Demo"},
       {"--headless --scenario no-such-file.txt", nullptr,
        "gunsim: --scenario: File does not exist: no-such-file.txt"},
       {"--headless --scenario .", nullptr, "gunsim: --scenario: File is actually a directory: ."},
