@@ -170,10 +170,14 @@ void BuildPanel(UIIngameFps& panel, engine::RectTransform* canvas, engine::Scene
   panel.btnScope = RoundButton(root, "BtnScope", {1, 0}, {-m - 160, m + 540}, 200, sprites::kScopeButton);
   engine::Button* reload =
       RoundButton(root, "BtnReload", {0, 0}, {m + 110, m + 330}, 200, sprites::kReloadButton);
-  // The panel binds no button to its reload; the scene does.
+  // The panel binds no button to its reload; the scene does. The manager's reload leaves the counter
+  // to the shot that called it, so a reload of the button's own shows the full magazine itself.
   engine::Ref<UIIngameFps> target(&panel);
   reload->onClick().addPersistentListener(&panel, [target] {
-    if (UIIngameFps* p = target.get()) p->OnReload();
+    UIIngameFps* p = target.get();
+    if (!p) return;
+    p->OnReload();
+    if (GameFPSManger* manager = p->gameFPSManger.get()) p->OnChangeBulletNumberTxt(manager->bulletNumber);
   });
 }
 

@@ -177,6 +177,7 @@ TEST_F(GameFpsSceneTest, TheSceneBindsAReloadButtonThatDropsAndReturnsTheMagazin
   Advance(0.5);
   ASSERT_TRUE(driver->Tap("FpsCanvas/BtnReload"));
   EXPECT_EQ(Manager()->bulletNumber, 12);
+  EXPECT_EQ(Counter(), "12") << "the button's reload shows the full magazine at once";
   EXPECT_EQ(Animator().currentState(), states::kReload);
   const double length = fps::Mode2GunModels()[1].reloadSeconds;
   Advance(0.45 * length);
