@@ -1,6 +1,6 @@
 // The mode-2 scene as it ships: every catalogue gun has a model, a shot and a sound; the scene loads
 // the chosen gun; the clips play at the times they give; the scope view, the scene-bound reload, the
-// settings dialog and the way back work by taps.
+// settings dialog and the way back to the home scene work by taps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/device/screen_service.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
@@ -190,19 +191,18 @@ TEST_F(GameFpsSceneTest, TheSceneBindsAReloadButtonThatDropsAndReturnsTheMagazin
   EXPECT_EQ(Animator().currentState(), states::kIdle);
 }
 
-TEST_F(GameFpsSceneTest, BackWaitsForAHomeSceneAndSettingsOpensTheDialogInFront) {
+TEST_F(GameFpsSceneTest, BackLoadsTheHomeScene) {
   Play(0);
   ASSERT_TRUE(driver->Tap("FpsCanvas/BtnBack"));
-  Step(2);
-  if (!app().scenes().isRegistered(ScStatic::MODE_SHOOTING)) {
-    EXPECT_TRUE(
-        log().containsPrefix("Couldn't be loaded because it has not been added to the build settings"));
-    EXPECT_EQ(engine::activeSceneName(), ScStatic::MODE_FPS);
-  } else {
-    EXPECT_EQ(engine::activeSceneName(), ScStatic::MODE_SHOOTING);
-    return;
-  }
+  Step();
+  EXPECT_EQ(engine::ScreenService::current().orientation(), engine::ScreenOrientation::Portrait);
+  EXPECT_EQ(engine::activeSceneName(), ScStatic::MODE_SHOOTING);
+  EXPECT_EQ(Manager(), nullptr);
+  EXPECT_NE(engine::find("HomeCanvas"), nullptr);
+}
 
+TEST_F(GameFpsSceneTest, SettingsOpensTheDialogInFrontOfThePanel) {
+  Play(0);
   ASSERT_TRUE(driver->Tap("FpsCanvas/BtnSetting"));
   ASSERT_NE(UISetting::Instance(), nullptr);
   Advance(0.5);
