@@ -1,5 +1,6 @@
-// The gunsim program as a user runs it: scenarios that pass and fail, a headless screenshot of the
-// demo scene, runs without a display or an audio device, and the window under a virtual display.
+// The gunsim program as a user runs it: scenarios that pass and fail, headless screenshots of the
+// demo scene and the weapon sample, runs without a display or an audio device, and the window under a
+// virtual display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -219,6 +220,24 @@ TEST_F(GunsimProcess, TheSceneOptionStartsAtARegisteredScene) {
   ProgramRun run = gunsim("--headless --scene Demo --seconds 0.1 --screenshot demo.png");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(PngPicture::read(dir_.path() / "demo.png").ok) << run.output;
+}
+
+TEST_F(GunsimProcess, TheWeaponSamplesAmmunitionLabelReadsBelowItsButtons) {
+  ProgramRun run = gunsim("--headless --scene WeaponSample --seconds 0.3 --screenshot sample.png");
+  ASSERT_EQ(run.status, 0) << run.output;
+  PngPicture shot = PngPicture::read(dir_.path() / "sample.png");
+  ASSERT_TRUE(shot.ok) << run.output;
+  // The controls' rectangles overlap: the buttons at (500, 555) and (630, 555), 120 x 75, the label
+  // at (470, 585), 250 x 50. The buttons' faces keep to the top of their rectangles (the light's on,
+  // the weapon empty, so the light switch and the reload button show)...
+  const Rgba navy{44, 62, 102, 255}, gold{245, 179, 53, 255};
+  EXPECT_EQ(shot.at(520, 570), navy);
+  EXPECT_EQ(shot.at(650, 570), gold);
+  // ...so the label's text, from 590 px down, has no button behind it.
+  const int x = 470, y = 590, w = 280, h = 45;
+  for (Rgba face : {navy, gold}) EXPECT_EQ(shot.countDifferent(x, y, w, h, face), w * h);
+  const Rgba background = shot.at(460, 600);
+  EXPECT_GT(shot.countDifferent(x, y, w, h, background), 300) << "the text itself";
 }
 
 }  // namespace
