@@ -56,13 +56,13 @@ engine::SceneObject* Block(const char* name, engine::SceneObject* parent, Vec3 s
   return object;
 }
 
-// A range down the camera's view: the floor with lane lines, side walls, a berm at the far end and
-// three target boards at growing distances.
+// A range down the camera's view: the floor with lane lines (from under the camera's feet, so none
+// ends in sight), side walls, a berm at the far end and three target boards at growing distances.
 void BuildRange() {
   engine::SceneObject* range = engine::createObject("Range");
   Block("Floor", range, {12, 0.1f, 58}, {0, -0.05f, 29.5f}, kFloor);
   for (int lane = -2; lane <= 2; ++lane)
-    Block("Lane", range, {0.05f, 0.02f, 55}, {1.6f * float(lane), 0.01f, 30.5f}, kLane);
+    Block("Lane", range, {0.05f, 0.02f, 57.5f}, {1.6f * float(lane), 0.01f, 29.25f}, kLane);
   Block("WallLeft", range, {0.4f, 3.2f, 58}, {-6.2f, 1.6f, 29.5f}, kWall);
   Block("WallRight", range, {0.4f, 3.2f, 58}, {6.2f, 1.6f, 29.5f}, kWall);
   Block("Berm", range, {12.8f, 4.5f, 1}, {0, 2.25f, 58}, kBerm);
