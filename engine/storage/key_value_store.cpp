@@ -38,6 +38,22 @@ bool isEmptyFile(const std::filesystem::path& path) {
          !error;
 }
 
+// The value in column `column` of the statement's row.
+KeyValueStore::Value columnValue(SqliteStatement& statement, int column) {
+  switch (statement.columnKind(column)) {
+    case SqliteColumnKind::Integer:
+      return statement.columnInt(column);
+    case SqliteColumnKind::Real:
+      return statement.columnDouble(column);
+    case SqliteColumnKind::Text:
+    case SqliteColumnKind::Blob:
+      return statement.columnText(column);
+    case SqliteColumnKind::Null:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 struct KeyValueStore::Connection {
@@ -49,7 +65,8 @@ struct KeyValueStore::Connection {
             ("INSERT OR REPLACE INTO " + table.name + " (key, type, value) VALUES (?1, ?2, ?3)").c_str())),
         has(db.prepare(("SELECT 1 FROM " + table.name + " WHERE key = ?1").c_str())),
         remove(db.prepare(("DELETE FROM " + table.name + " WHERE key = ?1").c_str())),
-        removeAll(db.prepare(("DELETE FROM " + table.name).c_str())) {}
+        removeAll(db.prepare(("DELETE FROM " + table.name).c_str())),
+        all(db.prepare(("SELECT key, type, value FROM " + table.name).c_str())) {}
 
   // Checks the file's structure and makes the table; throws SqliteError for a damaged or read-only file.
   static bool verify(SqliteDatabase& db, const Table& table) {
@@ -67,6 +84,7 @@ struct KeyValueStore::Connection {
   SqliteStatement has;
   SqliteStatement remove;
   SqliteStatement removeAll;
+  SqliteStatement all;
 };
 
 KeyValueStore::KeyValueStore(Application& app, Table table)
@@ -101,6 +119,14 @@ bool KeyValueStore::open(int busyWaitMs) {
   const bool wasUnavailable = !problem_.empty();
   if (!openOnce(busyWaitMs, true)) return false;
   connection_->db.setBusyWait(kBusyWaitMs);
+  if (table_.keptInMemory) {
+    try {
+      loadMemory();
+    } catch (const SqliteError& error) {
+      becomeUnavailable(describe(error), true);
+      return false;
+    }
+  }
   if (wasUnavailable) logInfo("Storage: " + path_.string() + " can be used again");
   problem_.clear();
   reported_ = false;
@@ -168,8 +194,15 @@ std::optional<std::filesystem::path> KeyValueStore::moveAside(std::string& failu
   return aside;
 }
 
+void KeyValueStore::loadMemory() {
+  memory_.clear();
+  SqliteStatementUse all(connection_->all);
+  while (all->step()) memory_[all->columnText(0)] = Entry{all->columnText(1), columnValue(*all, 2)};
+}
+
 void KeyValueStore::becomeUnavailable(const std::string& reason, bool report) {
   connection_.reset();
+  memory_.clear();
   problem_ = reason;
   if (!report || reported_) return;
   reported_ = true;
@@ -197,26 +230,16 @@ auto guarded(Run&& run) {
 std::optional<KeyValueStore::Entry> KeyValueStore::get(const std::string& key) {
   std::lock_guard lock(mutex_);
   Connection& c = connection();
+  if (table_.keptInMemory) {
+    const auto it = memory_.find(key);
+    if (it == memory_.end()) return std::nullopt;
+    return it->second;
+  }
   return guarded([&]() -> std::optional<Entry> {
     SqliteStatementUse get(c.get);
     get->bind(1, key);
     if (!get->step()) return std::nullopt;
-    Entry entry{get->columnText(0), {}};
-    switch (get->columnKind(1)) {
-      case SqliteColumnKind::Integer:
-        entry.value = get->columnInt(1);
-        break;
-      case SqliteColumnKind::Real:
-        entry.value = get->columnDouble(1);
-        break;
-      case SqliteColumnKind::Text:
-      case SqliteColumnKind::Blob:
-        entry.value = get->columnText(1);
-        break;
-      case SqliteColumnKind::Null:
-        break;
-    }
-    return entry;
+    return Entry{get->columnText(0), columnValue(*get, 1)};
   });
 }
 
@@ -237,11 +260,13 @@ void KeyValueStore::set(const std::string& key, std::string_view type, const Val
       set->bindNull(3);
     set->step();
   });
+  if (table_.keptInMemory) memory_[key] = Entry{std::string(type), value};
 }
 
 bool KeyValueStore::has(const std::string& key) {
   std::lock_guard lock(mutex_);
   Connection& c = connection();
+  if (table_.keptInMemory) return memory_.count(key) > 0;
   return guarded([&] {
     SqliteStatementUse has(c.has);
     has->bind(1, key);
@@ -257,6 +282,7 @@ void KeyValueStore::remove(const std::string& key) {
     remove->bind(1, key);
     remove->step();
   });
+  memory_.erase(key);
 }
 
 void KeyValueStore::removeAll() {
@@ -266,6 +292,7 @@ void KeyValueStore::removeAll() {
     SqliteStatementUse remove(c.removeAll);
     remove->step();
   });
+  memory_.clear();
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 // damaged (no database, cut short, empty) is moved aside under a new name beside it, where the player
 // can still recover it, reported, and replaced by a new, empty store.
 //
-// Each set or delete is one transaction (see SqliteDatabase). Safe to use from several threads.
+// Each set or delete is one transaction (see SqliteDatabase). A table kept in memory reads every entry
+// once when the file opens and answers gets from that copy, which every write keeps up to date (only
+// this store writes its file while the game runs). Safe to use from several threads.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 #include "engine/core/application.h"
@@ -38,9 +41,10 @@ class KeyValueStore {
   };
   // The table: its name and the statement that makes it with the columns key, type and value.
   struct Table {
-    std::string fileName;     // in the data directory
-    std::string name;         // an identifier, never outside input
-    std::string createTable;  // CREATE TABLE IF NOT EXISTS ...
+    std::string fileName;       // in the data directory
+    std::string name;           // an identifier, never outside input
+    std::string createTable;    // CREATE TABLE IF NOT EXISTS ...
+    bool keptInMemory = false;  // for small tables read often (the stored preferences)
   };
 
   KeyValueStore(Application& app, Table table);
@@ -77,6 +81,8 @@ class KeyValueStore {
   void becomeUnavailable(const std::string& reason, bool report);
   // The open connection; throws StoreUnavailable when there is none.
   Connection& connection();
+  // Reads every entry into memory_.
+  void loadMemory();
 
   Application& app_;
   DataFolder& folder_;
@@ -84,6 +90,8 @@ class KeyValueStore {
   std::filesystem::path path_;
   std::mutex mutex_;
   std::unique_ptr<Connection> connection_;
+  // Every entry of a table kept in memory, while the connection is open.
+  std::unordered_map<std::string, Entry> memory_;
   std::string problem_;
   bool reported_ = false;
   double lastTry_ = 0;

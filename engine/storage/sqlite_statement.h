@@ -66,6 +66,7 @@ class SqliteStatementUse {
   SqliteStatementUse(const SqliteStatementUse&) = delete;
   SqliteStatementUse& operator=(const SqliteStatementUse&) = delete;
   SqliteStatement* operator->() { return &statement_; }
+  SqliteStatement& operator*() { return statement_; }
 
  private:
   SqliteStatement& statement_;

@@ -19,10 +19,11 @@ StoredPreferences::StoredPreferences(Application& app)
                    "CREATE TABLE IF NOT EXISTS preferences ("
                    "key TEXT PRIMARY KEY NOT NULL, "
                    "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), "
-                   "value)"}) {}
+                   "value)",
+                   /*keptInMemory=*/true}) {}
 
 template <class Use>
-bool StoredPreferences::attempt(const std::string& what, Use&& use) {
+bool StoredPreferences::attempt(const char* verb, const std::string& key, Use&& use) {
   try {
     use();
     failing_.store(false);
@@ -31,6 +32,7 @@ bool StoredPreferences::attempt(const std::string& what, Use&& use) {
     // The store reported why when it met it.
   } catch (const std::exception& error) {
     if (!failing_.exchange(true)) {
+      const std::string what = key.empty() ? std::string(verb) : std::string(verb) + " \"" + key + "\"";
       logError("Storage: stored preferences: " + what + " failed (" + error.what() +
                "); defaults are used and nothing is kept until the preferences work again");
     }
@@ -40,13 +42,13 @@ bool StoredPreferences::attempt(const std::string& what, Use&& use) {
 
 std::optional<KeyValueStore::Value> StoredPreferences::read(const std::string& key, const char* type) {
   std::optional<KeyValueStore::Entry> entry;
-  if (!attempt("reading \"" + key + "\"", [&] { entry = store_.get(key); })) return std::nullopt;
+  if (!attempt("reading", key, [&] { entry = store_.get(key); })) return std::nullopt;
   if (!entry || entry->type != type) return std::nullopt;
   return entry->value;
 }
 
 void StoredPreferences::write(const std::string& key, const char* type, const KeyValueStore::Value& value) {
-  attempt("setting \"" + key + "\"", [&] { store_.set(key, type, value); });
+  attempt("setting", key, [&] { store_.set(key, type, value); });
 }
 
 int StoredPreferences::getInt(const std::string& key, int defaultValue) {
@@ -85,16 +87,16 @@ void StoredPreferences::setString(const std::string& key, const std::string& val
 
 bool StoredPreferences::hasKey(const std::string& key) {
   bool found = false;
-  attempt("reading \"" + key + "\"", [&] { found = store_.has(key); });
+  attempt("reading", key, [&] { found = store_.has(key); });
   return found;
 }
 
 void StoredPreferences::deleteKey(const std::string& key) {
-  attempt("deleting \"" + key + "\"", [&] { store_.remove(key); });
+  attempt("deleting", key, [&] { store_.remove(key); });
 }
 
 void StoredPreferences::deleteAll() {
-  attempt("deleting every key", [&] { store_.removeAll(); });
+  attempt("deleting every key", "", [&] { store_.removeAll(); });
 }
 
 }  // namespace engine

@@ -54,7 +54,7 @@ class StoredPreferences : public Service {
   void write(const std::string& key, const char* type, const KeyValueStore::Value& value);
   // Runs one use of the store; a failure is logged (once per run of failures) and gives false.
   template <class Use>
-  bool attempt(const std::string& what, Use&& use);
+  bool attempt(const char* verb, const std::string& key, Use&& use);
 
   KeyValueStore store_;
   std::atomic<bool> failing_{false};

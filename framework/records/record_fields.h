@@ -70,14 +70,14 @@ void ReadFields(const nlohmann::json& json, R& record) {
 // The field table of Type; fields are read in the order given (the JSON object keeps its keys sorted).
 #define GUNSIM_RECORD_FIELDS(Type, ...)                                   \
   inline constexpr auto GunsimRecordFields(const Type*) {                 \
-    using GunsimRecord = Type;                                            \
+    using GunsimRecord [[maybe_unused]] = Type;                           \
     return std::tuple{GUNSIM_FOR_EACH(GUNSIM_RECORD_FIELD, __VA_ARGS__)}; \
   }
 
 // Base's fields, then Type's own.
 #define GUNSIM_DERIVED_RECORD_FIELDS(Type, Base, ...)                                     \
   inline constexpr auto GunsimRecordFields(const Type*) {                                 \
-    using GunsimRecord = Type;                                                            \
+    using GunsimRecord [[maybe_unused]] = Type;                                           \
     return std::tuple_cat(GunsimRecordFields(static_cast<const Base*>(nullptr)),          \
                           std::tuple{GUNSIM_FOR_EACH(GUNSIM_RECORD_FIELD, __VA_ARGS__)}); \
   }
@@ -85,7 +85,7 @@ void ReadFields(const nlohmann::json& json, R& record) {
 // The table inside the class, for private fields.
 #define GUNSIM_RECORD_FIELDS_FRIEND(Type, ...)                            \
   friend constexpr auto GunsimRecordFields(const Type*) {                 \
-    using GunsimRecord = Type;                                            \
+    using GunsimRecord [[maybe_unused]] = Type;                           \
     return std::tuple{GUNSIM_FOR_EACH(GUNSIM_RECORD_FIELD, __VA_ARGS__)}; \
   }
 
