@@ -10,7 +10,7 @@ namespace engine {
 class RenderTarget;
 
 // Scales the whole of src onto the whole of dst with bilinear filtering (pixel centres aligned, edges
-// clamped).
+// clamped; weights in 1/256 steps, so each channel is within one of the exact mix).
 void blitBilinear(const Texture& src, Texture& dst);
 // The same onto a render target's colour texture.
 void blit(const Texture& src, RenderTarget& dst);

@@ -1,6 +1,9 @@
 // Render targets, bilinear scaling, read-back and PNG encoding.
 #include <gtest/gtest.h>
+
 #include <png.h>
+#include <algorithm>
+#include <utility>
 
 #include <cstring>
 #include <memory>
@@ -44,6 +47,30 @@ TEST_F(Textures, BilinearBlitScalesUpAndDown) {
   blitBilinear(src, narrow);
   EXPECT_EQ(narrow.pixel(0, 0)[0], 100);
   EXPECT_EQ(narrow.pixel(0, 0)[3], 255);
+}
+
+TEST_F(Textures, BilinearBlitStaysWithinOneOfTheExactMixAtAnySize) {
+  Texture src(37, 23);
+  uint32_t state = 12345;
+  for (uint8_t& byte : src.pixels()) byte = uint8_t((state = state * 1103515245u + 12345u) >> 24);
+  for (auto [w, h] : {std::pair{19, 41}, std::pair{60, 11}, std::pair{1, 1}, std::pair{37, 23}}) {
+    Texture dst(w, h);
+    blitBilinear(src, dst);
+    const float sx = 37.f / float(w), sy = 23.f / float(h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.f, 36.f),
+                    fy = std::clamp((y + 0.5f) * sy - 0.5f, 0.f, 22.f);
+        const int x0 = int(fx), y0 = int(fy), x1 = std::min(x0 + 1, 36), y1 = std::min(y0 + 1, 22);
+        const float tx = fx - float(x0), ty = fy - float(y0);
+        for (int c = 0; c < 4; ++c) {
+          const float top = src.pixel(x0, y0)[c] + (src.pixel(x1, y0)[c] - src.pixel(x0, y0)[c]) * tx;
+          const float bottom = src.pixel(x0, y1)[c] + (src.pixel(x1, y1)[c] - src.pixel(x0, y1)[c]) * tx;
+          ASSERT_NEAR(dst.pixel(x, y)[c], top + (bottom - top) * ty, 1.01f)
+              << w << "x" << h << " at " << x << "," << y;
+        }
+      }
+  }
 }
 
 TEST_F(Textures, ReadBackFromTheActiveTarget) {
