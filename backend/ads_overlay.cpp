@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/camera/screen_metrics.h"
+#include "engine/ui/canvas_manager.h"
+#include "engine/ui/event_system.h"
 #include "sdk/sdks.h"
 
 namespace backend {
@@ -145,6 +149,11 @@ bool AdsOverlay::pointer(PointerPhase phase, engine::Vec2 at) {
     }
     return true;  // the ad covers the game
   }
+  if (phase == PointerPhase::Release) {
+    engine::Ref<engine::SceneObject> pressed = std::exchange(nativePress_, {});
+    if (pressed && nativeObjectAt(*ads, at, float(screen.height)) == pressed) ads->clickObject(pressed);
+    return true;
+  }
   if (phase != PointerPhase::Press) return false;
   // A press on a banner belongs to the ad, not to the game under it.
   float density = ads->config().screenDensity > 0 ? ads->config().screenDensity : 1.f;
@@ -152,7 +161,21 @@ bool AdsOverlay::pointer(PointerPhase phase, engine::Vec2 at) {
     if (b.visible && b.loaded &&
         placeBanner(b, density, float(screen.width), float(screen.height)).contains(at))
       return true;
-  return false;
+  // So does a press on a native ad's registered object; its release there is the ad's click.
+  nativePress_ = nativeObjectAt(*ads, at, float(screen.height));
+  return bool(nativePress_);
+}
+
+engine::Ref<engine::SceneObject> AdsOverlay::nativeObjectAt(const sdk::SimulatedMobileAds& ads,
+                                                            engine::Vec2 at, float screenHeight) {
+  engine::EventSystem* events = engine::EventSystem::find();
+  if (!events) return {};
+  std::vector<engine::UiRaycastHit> hits;
+  events->raycastAll({at.x, screenHeight - at.y}, hits);  // the engine counts y up
+  if (hits.empty()) return {};
+  for (engine::SceneObject* object = hits.front().object; object; object = object->parent())
+    if (ads.isClickable(object)) return object;
+  return {};
 }
 
 }  // namespace backend

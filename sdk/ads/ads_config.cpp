@@ -43,6 +43,40 @@ std::string text(const nlohmann::json& json, const char* key, const std::string&
   return json[key].get<std::string>();
 }
 
+// The parts of one native ad; fields left out keep those of `base`.
+NativeCreative creativeFromJson(const nlohmann::json& n, const std::string& w, const NativeCreative& base) {
+  if (!n.is_object()) bad(w, "must be an object");
+  NativeCreative creative = base;
+  creative.headline = text(n, "headline", w, creative.headline);
+  creative.body = text(n, "body", w, creative.body);
+  creative.advertiser = text(n, "advertiser", w, creative.advertiser);
+  creative.callToAction = text(n, "callToAction", w, creative.callToAction);
+  creative.store = text(n, "store", w, creative.store);
+  creative.price = text(n, "price", w, creative.price);
+  if (n.contains("starRating")) {
+    if (n["starRating"].is_null())
+      creative.starRating = std::numeric_limits<double>::quiet_NaN();
+    else
+      creative.starRating = number(n, "starRating", w, -1e6, 1e6).value();
+  }
+  creative.icon = sizeField(n, "icon", w, creative.icon);
+  creative.adChoices = sizeField(n, "adChoices", w, creative.adChoices);
+  if (n.contains("images")) {
+    if (!n["images"].is_array()) bad(w + ".images", "must be a list of [width, height] or null");
+    creative.images.clear();
+    for (size_t i = 0; i < n["images"].size(); ++i) {
+      nlohmann::json holder = {{"image", n["images"][i]}};
+      creative.images.push_back(
+          sizeField(holder, "image", w + ".images[" + std::to_string(i) + "]", std::nullopt));
+    }
+  }
+  if (n.contains("registerSucceeds")) {
+    if (!n["registerSucceeds"].is_boolean()) bad(w + ".registerSucceeds", "must be true or false");
+    creative.registerSucceeds = n["registerSucceeds"].get<bool>();
+  }
+  return creative;
+}
+
 // "interstitial, rewarded, appOpen, banner or native".
 std::string formatNames() {
   std::string names;
@@ -184,38 +218,13 @@ AdsConfig AdsConfig::fromJson(const nlohmann::json& json) {
     for (auto& [id, value] : json["units"].items())
       c.units[id] = UnitBehaviour::fromJson(value, where + ".units." + id);
   }
-  if (json.contains("native")) {
-    const auto& n = json["native"];
-    const std::string w = where + ".native";
-    if (!n.is_object()) bad(w, "must be an object");
-    NativeCreative& creative = c.native;
-    creative.headline = text(n, "headline", w, creative.headline);
-    creative.body = text(n, "body", w, creative.body);
-    creative.advertiser = text(n, "advertiser", w, creative.advertiser);
-    creative.callToAction = text(n, "callToAction", w, creative.callToAction);
-    creative.store = text(n, "store", w, creative.store);
-    creative.price = text(n, "price", w, creative.price);
-    if (n.contains("starRating")) {
-      if (n["starRating"].is_null())
-        creative.starRating = std::numeric_limits<double>::quiet_NaN();
-      else
-        creative.starRating = number(n, "starRating", w, -1e6, 1e6).value();
-    }
-    creative.icon = sizeField(n, "icon", w, creative.icon);
-    creative.adChoices = sizeField(n, "adChoices", w, creative.adChoices);
-    if (n.contains("images")) {
-      if (!n["images"].is_array()) bad(w + ".images", "must be a list of [width, height] or null");
-      creative.images.clear();
-      for (size_t i = 0; i < n["images"].size(); ++i) {
-        nlohmann::json holder = {{"image", n["images"][i]}};
-        creative.images.push_back(
-            sizeField(holder, "image", w + ".images[" + std::to_string(i) + "]", std::nullopt));
-      }
-    }
-    if (n.contains("registerSucceeds")) {
-      if (!n["registerSucceeds"].is_boolean()) bad(w + ".registerSucceeds", "must be true or false");
-      creative.registerSucceeds = n["registerSucceeds"].get<bool>();
-    }
+  if (json.contains("native")) c.native = creativeFromJson(json["native"], where + ".native", c.native);
+  if (json.contains("nativeCreatives")) {
+    const auto& list = json["nativeCreatives"];
+    if (!list.is_array()) bad(where + ".nativeCreatives", "must be a list of native ads");
+    for (size_t i = 0; i < list.size(); ++i)
+      c.nativeCreatives.push_back(
+          creativeFromJson(list[i], where + ".nativeCreatives[" + std::to_string(i) + "]", c.native));
   }
   return c;
 }

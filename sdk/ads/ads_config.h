@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -71,7 +72,9 @@ struct AdsConfig {
   UnitBehaviour defaults;
   std::map<AdFormat, UnitBehaviour> formats;
   std::map<std::string, UnitBehaviour> units;
+  // The parts of unscripted native ads: the catalogue in turn when it has entries, else `native`.
   NativeCreative native;
+  std::vector<NativeCreative> nativeCreatives;
 
   ResolvedBehaviour behaviourFor(AdFormat format, const std::string& unitId) const;
   // Reads the "ads" block; throws std::runtime_error naming the field that is wrong.

@@ -108,6 +108,8 @@ class SimulatedMobileAds final : public MobileAds,
   bool nativeImpression(const std::string& unitId);
   // A click on a scene object: reaches the native ad that registered it, if any.
   bool clickObject(const engine::Ref<engine::SceneObject>& object);
+  // A live native ad has this object registered as clickable (a press on it belongs to the ad).
+  bool isClickable(const engine::Ref<engine::SceneObject>& object) const;
   void simulateBackground();
   void simulateForeground();
   // Reported device values (0 is allowed, as some devices report it).
@@ -191,6 +193,7 @@ class SimulatedMobileAds final : public MobileAds,
   std::map<std::string, std::deque<ShowScript>> showScripts_;
   std::optional<ShowScript> defaultShow_;
   std::map<std::string, std::deque<NativeCreative>> nativeScripts_;
+  size_t nextCatalogueCreative_ = 0;  // the next of config_.nativeCreatives for an unscripted load
   std::map<uint64_t, std::shared_ptr<detail::SimFullScreen>> fullScreens_;
   std::map<uint64_t, std::shared_ptr<detail::SimBanner>> bannerViews_;
   std::map<uint64_t, std::shared_ptr<detail::SimNativeAd>> nativeAds_;

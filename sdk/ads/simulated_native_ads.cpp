@@ -2,6 +2,7 @@
 // objects (after which the impression and paid events follow), clicks and destruction.
 #include <functional>
 
+#include "sdk/ads/creative_art.h"
 #include "sdk/ads/simulated_ad_objects.h"
 #include "sdk/ads/simulated_mobile_ads.h"
 
@@ -53,7 +54,10 @@ std::shared_ptr<NativeAdLoader> SimulatedMobileAds::createNativeLoader(const std
 NativeCreative SimulatedMobileAds::nextCreative(const std::string& unitId) {
   std::lock_guard lock(mutex_);
   auto it = nativeScripts_.find(unitId);
-  if (it == nativeScripts_.end() || it->second.empty()) return config_.native;
+  if (it == nativeScripts_.end() || it->second.empty()) {
+    if (config_.nativeCreatives.empty()) return config_.native;
+    return config_.nativeCreatives[nextCatalogueCreative_++ % config_.nativeCreatives.size()];
+  }
   NativeCreative next = std::move(it->second.front());
   it->second.pop_front();
   return next;
@@ -62,9 +66,10 @@ NativeCreative SimulatedMobileAds::nextCreative(const std::string& unitId) {
 std::shared_ptr<engine::Texture> SimulatedMobileAds::makeTexture(const std::string& name,
                                                                  std::pair<int, int> size, uint32_t seed) {
   auto texture = std::make_shared<engine::Texture>(size.first, size.second, name);
-  // A flat colour per ad and part, so the playable build's panels show something recognisable.
-  texture->fill(engine::Color::rgba8(64 + int(seed * 37u % 160u), 64 + int(seed * 91u % 160u),
-                                     64 + int(seed * 53u % 160u)));
+  if (name == "adChoices")
+    paintAdChoicesMark(*texture);
+  else
+    paintCreativeArt(*texture, seed);
   std::lock_guard lock(mutex_);
   std::erase_if(textures_, [](const std::weak_ptr<engine::Texture>& t) { return t.expired(); });
   textures_.push_back(texture);
@@ -201,6 +206,17 @@ bool SimulatedMobileAds::clickObject(const engine::Ref<engine::SceneObject>& obj
     target->loader->clicked().raise();
   });
   return true;
+}
+
+bool SimulatedMobileAds::isClickable(const engine::Ref<engine::SceneObject>& object) const {
+  if (!object) return false;
+  std::lock_guard lock(mutex_);
+  for (const auto& [id, ad] : nativeAds_) {
+    std::lock_guard adLock(ad->mutex);
+    for (const auto& registered : ad->clickable)
+      if (registered == object) return true;
+  }
+  return false;
 }
 
 bool SimulatedMobileAds::nativeImpression(const std::string& unitId) {
