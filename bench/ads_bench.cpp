@@ -1,16 +1,24 @@
-// Benchmarks of the ad network's provider on the stepped ads stand-in: one interstitial request to
-// its delivered outcome with a ready ad, and two hours of seeded play.
+// Benchmarks of the ads: one interstitial request to its delivered outcome with a ready ad and two
+// hours of seeded play, both through the provider on the stepped ads stand-in, and filling the native
+// panel shown after an interstitial from a native ad with its pictures.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 
+#include "ads/native/admob_native_panel.h"
+#include "content/game_content.h"
+#include "content/templates/native_panel_templates.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/dispatcher/main_thread_dispatcher.h"
 #include "tests/ads/long_ad_session.h"
 #include "tests/ads/provider_world.h"
+#include "tests/ads/test_native_ad.h"
 
 namespace {
 
@@ -79,5 +87,34 @@ void BM_Ads_LongSession(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Ads_LongSession)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Native_Fill(benchmark::State& state) {
+  AdsBenchApp bench;
+  gunsim::RegisterGameContent(*bench.app);
+  engine::createObject("MainThreadDispatcher")->addComponent<gunsim::MainThreadDispatcher>();
+  gunsim::AdmobNativePanel* panel = nullptr;
+  {
+    engine::ConstructionScope scope(bench.app->world());
+    engine::SceneObject* root = engine::createObject("NativeSlots");
+    engine::RectTransform::ensure(*root);
+    root->addComponent<engine::Canvas>();
+    panel = gunsim::BuildNativeInterPanel(root);
+  }
+  bench.app->step(1.0 / 60);
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The pictures of a typical native ad, fresh each time: filling scales them in place.
+    auto ad = std::make_shared<native_testing::TestNativeAd>();
+    ad->headline_ = "Galactic Lemonade Stand Tycoon: Build Your Juice Empire";
+    ad->body_ = std::string(300, 'b');
+    ad->icon_ = native_testing::TestNativeAd::Picture(256, 256);
+    ad->adChoices_ = native_testing::TestNativeAd::Picture(40, 40);
+    ad->images_ = {native_testing::TestNativeAd::Picture(1200, 627)};
+    state.ResumeTiming();
+    panel->SetNativeAds(ad);
+    benchmark::DoNotOptimize(panel->adImage.get());
+  }
+}
+BENCHMARK(BM_Native_Fill)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "content/scenes/fps_target_scene.h"
 #include "content/scenes/game_shooting_scene.h"
 #include "content/scenes/init_scene.h"
+#include "content/scenes/native_ads_scene.h"
 #include "content/scenes/splash_scene_builder.h"
 #include "content/templates/game_sounds.h"
 #include "content/templates/game_sprites.h"
 #include "content/templates/gun_templates.h"
 #include "content/templates/gun_tile_template.h"
 #include "content/templates/ingame_shooting_template.h"
+#include "content/templates/native_panel_templates.h"
 #include "content/templates/shell_templates.h"
 #include "engine/core/application.h"
 
@@ -37,6 +39,8 @@ void RegisterGameContent(engine::Application& app) {
   RegisterFpsTargetContent(app);
   RegisterInitScene(app);
   RegisterSplashScene(app);
+  RegisterNativePanelTemplates(app);
+  RegisterNativeAdsScene(app);
 }
 
 }  // namespace gunsim

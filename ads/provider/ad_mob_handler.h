@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ads/manager/advertising_handler.h"
-#include "ads/provider/slot_load.h"
+#include "ads/manager/slot_load.h"
 #include "engine/core/routine.h"
 #include "sdk/ads/mobile_ads.h"
 

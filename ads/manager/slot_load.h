@@ -23,6 +23,8 @@ class SlotLoad {
     startedAt_ = now;
     return ++walk_;
   }
+  // The number of the latest walk.
+  uint64_t Walk() const { return walk_; }
   // The walk numbered `walk` is the one under way.
   bool IsCurrent(uint64_t walk) const { return inFlight_ && walk == walk_; }
   // Ends the walk under way and hands back its requester's action (empty when there is none).
