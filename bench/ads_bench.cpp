@@ -13,6 +13,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/startup/engine_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/dispatcher/main_thread_dispatcher.h"
@@ -34,6 +35,7 @@ struct AdsBenchApp {
     config.dataDirectory = std::filesystem::temp_directory_path() / "gunsim-bench-ads";
     config.wallClock = wallClock;
     app = std::make_unique<engine::Application>(config);
+    engine::createEngineServices(*app);
   }
 };
 
