@@ -18,8 +18,9 @@ constexpr const char* kDescription =
     "audio device, as fast as the machine allows.";
 
 constexpr const char* kFooter =
-    "A headless run without --scenario or --seconds plays the tour assets/scenarios/tour.txt, which\n"
-    "writes its screenshots to out/screenshots.\n"
+    "The game starts at its first scene, InitScene. A headless run without --scenario or --seconds\n"
+    "plays the road assets/scenarios/road.txt through the whole game, which writes its screenshots\n"
+    "to out/screenshots/road.\n"
     "\n"
     "In the window the mouse is the finger. Keys: Escape is the back key; F1 shakes the phone;\n"
     "F2 shows or hides the torch's state; F3 leaves the app and returns to it (losing the window's\n"
@@ -83,14 +84,14 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& o) {
           ->check(unnamed(CLI::ExistingFile));
   CLI::Option* secondsOption =
       cli.add_option("--seconds", seconds,
-                     "headless: run N seconds of game time instead of the tour;\nwindowed: close the window "
+                     "headless: run N seconds of game time instead of the road;\nwindowed: close the window "
                      "after N seconds (N from 0 to " +
                          std::to_string(int(backend::kMaxRunSeconds)) + ")")
           ->type_name("N")
           ->check(kFinite)
           ->check(unnamed(CLI::Range(0.0, backend::kMaxRunSeconds)));
   CLI::Option* sceneOption =
-      cli.add_option("--scene", scene, "start at the registered scene NAME instead of the demo")
+      cli.add_option("--scene", scene, "start at the registered scene NAME instead of InitScene")
           ->type_name("NAME");
   CLI::Option* screenshotOption =
       cli.add_option(

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/demo_scene.h"
 #include "app/headless_clock.h"
 #include "backend/game_window.h"
 #include "backend/presentation.h"
@@ -20,6 +19,7 @@
 #include "engine/core/engine.h"
 #include "engine/startup/engine_services.h"
 #include "sdk/sdks.h"
+#include "shell/constants/sc_static.h"
 
 namespace {
 
@@ -29,11 +29,10 @@ using gunsim_app::kExitScreenshotFailed;
 using gunsim_app::kExitUsage;
 using gunsim_app::Options;
 
-// Registers the game and the demo, and checks the scene to start at before anything is shown.
+// Registers the game, and checks the scene to start at before anything is shown.
 // Returns an exit status when that scene is not registered.
 std::optional<int> registerContent(engine::Application& app, const Options& o) {
   gunsim::RegisterGameContent(app);
-  gunsim_app::RegisterDemoScene(app);
   if (!o.scene || app.scenes().isRegistered(*o.scene)) return std::nullopt;
   std::string names;
   for (const std::string& name : app.scenes().sceneNames()) names += "\n  " + name;
@@ -42,9 +41,16 @@ std::optional<int> registerContent(engine::Application& app, const Options& o) {
   return kExitUsage;
 }
 
-// The demo scene, or the one --scene names; its builder makes what it needs (the kept managers).
+// The game's first scene, or the one --scene names; a scene started on its own makes the kept
+// managers it needs.
 void loadFirstScene(engine::Application& app, const Options& o) {
-  app.scenes().loadSceneNow(o.scene.value_or(gunsim_app::kDemoSceneName));
+  app.scenes().loadSceneNow(o.scene.value_or(gunsim::ScStatic::CurrentScene));
+}
+
+// A scenario whose first command loads a scene plays that scene on its own: the game's first scene
+// (and its start-up) is not built underneath it.
+bool startsInItsOwnScene(const backend::Scenario& scenario) {
+  return !scenario.commands.empty() && scenario.commands.front().op == backend::ScenarioOp::Scene;
 }
 
 // "FILE:LINE: what", or "FILE: what" for a fault of the whole file.
@@ -68,7 +74,7 @@ int runHeadless(const Options& o) {
   std::optional<backend::Scenario> scenario;
   std::filesystem::path file;
   if (o.scenario || !o.seconds) {
-    file = o.scenario ? *o.scenario : std::filesystem::path(GUNSIM_ASSETS_DIR) / "scenarios" / "tour.txt";
+    file = o.scenario ? *o.scenario : std::filesystem::path(GUNSIM_ASSETS_DIR) / "scenarios" / "road.txt";
     try {
       scenario = backend::Scenario::load(file);
     } catch (const backend::ScenarioError& e) {
@@ -89,7 +95,7 @@ int runHeadless(const Options& o) {
   std::optional<backend::ScenarioRunner> runner;
   if (scenario) runner.emplace(presentation);
   if (auto exit = registerContent(app, o)) return *exit;
-  loadFirstScene(app, o);
+  if (!scenario || o.scene || !startsInItsOwnScene(*scenario)) loadFirstScene(app, o);
   if (!scenario) {
     std::printf("gunsim: %.1f s of game time headless\n", *o.seconds);
     app.advance(*o.seconds);

@@ -21,8 +21,8 @@ namespace {
 // A canvas of `count` elements in a grid: a quarter labels, a quarter pictures, a quarter sliced
 // pictures, a quarter plain rectangles.
 void buildCanvas(engine::Application& app, int count) {
-  engine::Sprite picture{"bench/star", 200, 200, "demo/star.svg"};
-  engine::Sprite panel{"bench/button", 96, 96, "demo/button.svg"};
+  engine::Sprite picture{"bench/star", 200, 200, "ui/tick.svg"};
+  engine::Sprite panel{"bench/button", 96, 96, "ui/button.svg"};
   for (float& b : panel.border) b = 32;
   app.assets().registerSprite(picture);
   app.assets().registerSprite(panel);

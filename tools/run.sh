@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and starts it: in a window when there is a display, otherwise a headless tour.
+# Builds the game and starts it at its first scene: in a window when there is a display, otherwise the
+# headless road through the whole game (assets/scenarios/road.txt).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/setup.sh"

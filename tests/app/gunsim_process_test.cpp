@@ -1,6 +1,7 @@
-// The gunsim program as a user runs it: scenarios that pass and fail, headless screenshots of the
-// demo scene and the weapon sample, runs without a display or an audio device, and the window under a
-// virtual display.
+// The gunsim program as a user runs it: scenarios that pass and fail, every shipped scenario played
+// headless, a screenshot of the start-up's loading screen, the road through the whole game as the
+// default headless run, runs without a display or an audio device, and the window under a virtual
+// display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,7 +38,7 @@ class GunsimProcess : public ::testing::Test {
 };
 
 TEST_F(GunsimProcess, TapScenarioPassesAndItsScreenshotIsWritten) {
-  ProgramRun run = gunsim("--headless --scenario " + scenario("tap_counter.txt"));
+  ProgramRun run = gunsim("--headless --scenario " + scenario("tap_tab.txt"));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("scenario passed"), std::string::npos) << run.output;
   PngPicture shot = PngPicture::read(dir_.path() / "shots" / "after-tap.png");
@@ -55,16 +56,16 @@ struct FailingCase {
 TEST_F(GunsimProcess, FailingScenariosSayWhereAndWhatWasFound) {
   const FailingCase cases[] = {
       {"expect_absent_object.txt", 1,
-       "expect_absent_object.txt:4: expect exists DemoCanvas/NoSuchButton: no object at "
-       "'DemoCanvas/NoSuchButton'"},
+       "expect_absent_object.txt:4: expect exists HomeCanvas/NoSuchButton: no object at "
+       "'HomeCanvas/NoSuchButton'"},
       {"expect_wrong_text.txt", 1,
-       "expect_wrong_text.txt:3: expect text DemoCanvas/Counter \"Taps: 5\": the label shows \"Taps: 1\""},
+       "expect_wrong_text.txt:3: expect text HomeCanvas/ListArea/PageShooting/Viewport/Content/VIPER9/Name "
+       "\"VIPER10\": the label shows \"VIPER9\""},
       {"expect_missing_log.txt", 1,
-       "expect_missing_log.txt:2: expect log \"Demo: tapped 1\": no line equal to"},
+       "expect_missing_log.txt:2: expect log \"Home: never written\": no line equal to"},
       {"tap_hidden_object.txt", 1,
-       "tap_hidden_object.txt:2: tap DemoCanvas/Dialog/Panel/CloseButton: "
-       "'DemoCanvas/Dialog/Panel/CloseButton' is "
-       "not active"},
+       "tap_hidden_object.txt:3: tap HomeCanvas/ListArea/PageFps: 'HomeCanvas/ListArea/PageFps' is not "
+       "active"},
       {"unknown_command.txt", 2, "unknown_command.txt:2: unknown command 'wiggle'"},
   };
   for (const FailingCase& c : cases) {
@@ -75,7 +76,7 @@ TEST_F(GunsimProcess, FailingScenariosSayWhereAndWhatWasFound) {
   }
 }
 
-// Every scenario the game ships (the tour and one per screen) plays headless to its end, and nothing
+// Every scenario the game ships (the road and one per screen) plays headless to its end, and nothing
 // in it is reported as an exception or a picture or sound that cannot be read.
 TEST_F(GunsimProcess, EveryShippedScenarioPassesCleanly) {
   const std::filesystem::path folder = std::filesystem::path(GUNSIM_ASSETS_DIR) / "scenarios";
@@ -92,33 +93,33 @@ TEST_F(GunsimProcess, EveryShippedScenarioPassesCleanly) {
   EXPECT_GT(scenarios, 1);
 }
 
-TEST_F(GunsimProcess, HeadlessScreenshotShowsTheDemoCanvas) {
-  ProgramRun run = gunsim("--headless --seconds 0.1 --screenshot demo.png");
+TEST_F(GunsimProcess, HeadlessScreenshotShowsTheStartUpsLoadingScreen) {
+  ProgramRun run = gunsim("--headless --seconds 1 --screenshot start.png");
   ASSERT_EQ(run.status, 0) << run.output;
-  PngPicture shot = PngPicture::read(dir_.path() / "demo.png");
+  PngPicture shot = PngPicture::read(dir_.path() / "start.png");
   ASSERT_TRUE(shot.ok);
   ASSERT_EQ(shot.width, 1080);
   ASSERT_EQ(shot.height, 1920);
-  const Rgba background{27, 34, 56, 255}, header{44, 62, 102, 255};
-  // The camera's background in an empty corner, the header band across the top.
-  EXPECT_EQ(shot.at(30, 1880), background);
-  EXPECT_EQ(shot.at(1050, 1600), background);
-  EXPECT_EQ(shot.at(400, 10), header);
-  // The counter's label ("Taps: 0", centred 640 px from the top) puts text on the background...
-  EXPECT_GT(shot.countDifferent(390, 600, 300, 80, background), 500);
-  // ...while the same strip beside it stays background.
-  EXPECT_EQ(shot.countDifferent(20, 600, 80, 80, background), 0);
-  // The tap button's blue face.
-  Rgba button = shot.at(300, 740);
-  EXPECT_EQ(button, (Rgba{60, 141, 255, 255}));
+  // The overlay's background in an empty corner and beside the title.
+  const Rgba background = shot.at(30, 1880);
+  EXPECT_EQ(shot.at(1050, 30), background);
+  EXPECT_EQ(shot.countDifferent(20, 340, 40, 120, background), 0);
+  // The game's title over the upper half, the loading message, and the bar's blue fill at its start.
+  EXPECT_GT(shot.countDifferent(100, 340, 880, 120, background), 5000);
+  EXPECT_GT(shot.countDifferent(100, 1250, 880, 100, background), 1000);
+  EXPECT_EQ(shot.at(140, 1660), (Rgba{60, 141, 255, 255}));
 }
 
-TEST_F(GunsimProcess, DefaultHeadlessRunIsTheTourWithItsScreenshots) {
+TEST_F(GunsimProcess, DefaultHeadlessRunIsTheRoadWithItsScreenshots) {
   ProgramRun run = gunsim("--headless");
   ASSERT_EQ(run.status, 0) << run.output;
-  for (const char* name : {"01-demo.png", "03-dialog.png", "04-rewarded.png"})
-    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "out" / "screenshots" / name)) << name << "\n"
-                                                                                     << run.output;
+  EXPECT_NE(run.output.find("road.txt"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("[exception]"), std::string::npos) << run.output;
+  for (const char* name : {"01-loading.png", "02-consent-form.png", "03-splash-ad.png", "04-splash-popup.png",
+                           "06-home.png", "08-mode1.png", "11-mode2.png", "13-mode3-range.png",
+                           "15-app-open-ad.png", "16-back-in-the-game.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "out" / "screenshots" / "road" / name)) << name << "\n"
+                                                                                              << run.output;
 }
 
 TEST_F(GunsimProcess, WithoutADisplayTheWindowedStartRunsHeadless) {
@@ -134,9 +135,10 @@ TEST_F(GunsimProcess, WindowStartsUnderAVirtualDisplay) {
   // are unloaded; those are not the game's, so leak checking is off for this one run.
   const char* asan = std::getenv("ASAN_OPTIONS");
   std::string options = std::string(asan ? asan : "") + ":detect_leaks=0";
-  ProgramRun run = runProgram("ASAN_OPTIONS=" + shellQuote(options) + " SDL_AUDIODRIVER=dummy xvfb-run -a " +
-                                  kGunsim + " --data-dir data --seconds 1 --screenshot window.png",
-                              dir_.path());
+  ProgramRun run =
+      runProgram("ASAN_OPTIONS=" + shellQuote(options) + " SDL_AUDIODRIVER=dummy xvfb-run -a " + kGunsim +
+                     " --data-dir data --scene GameShooting --seconds 1 --screenshot window.png",
+                 dir_.path());
   ASSERT_EQ(run.status, 0) << run.output;
   long frames = 0, drawn = 0;
   double seconds = 0;
@@ -146,7 +148,7 @@ TEST_F(GunsimProcess, WindowStartsUnderAVirtualDisplay) {
     if (std::sscanf(run.output.c_str() + at, "gunsim: %ld frames in %lf s, %ld drawn", &frames, &seconds,
                     &drawn) == 3)
       break;
-  // A second at 60 frames a second; the still demo is drawn once or a few times, not every frame.
+  // A second at 60 frames a second; the still home screen is drawn once or a few times, not every frame.
   EXPECT_GE(frames, 40) << run.output;
   EXPECT_LE(frames, 75) << run.output;
   EXPECT_GE(drawn, 1);
@@ -186,7 +188,7 @@ TEST_F(GunsimProcess, BadCommandLinesAndScenarioLinesAreRefusedWithWhatIsWrong) 
       {"--scene", nullptr, "gunsim: --scene: 1 required NAME missing"},
       {"--headless --seconds 0 --scene NoSuchScene", nullptr,
        "gunsim: no scene named 'NoSuchScene' is registered; the registered scenes are:\n  CameraFeed\n  "
-       "Demo"},
+       "FpsTarget"},
       {"--headless --scenario no-such-file.txt", nullptr,
        "gunsim: --scenario: File does not exist: no-such-file.txt"},
       {"--headless --scenario .", nullptr, "gunsim: --scenario: File is actually a directory: ."},
@@ -217,9 +219,9 @@ TEST_F(GunsimProcess, BadCommandLinesAndScenarioLinesAreRefusedWithWhatIsWrong) 
 }
 
 TEST_F(GunsimProcess, TheSceneOptionStartsAtARegisteredScene) {
-  ProgramRun run = gunsim("--headless --scene Demo --seconds 0.1 --screenshot demo.png");
+  ProgramRun run = gunsim("--headless --scene GameShooting --seconds 0.1 --screenshot home.png");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(PngPicture::read(dir_.path() / "demo.png").ok) << run.output;
+  EXPECT_TRUE(PngPicture::read(dir_.path() / "home.png").ok) << run.output;
 }
 
 TEST_F(GunsimProcess, TheWeaponSamplesAmmunitionLabelReadsBelowItsButtons) {

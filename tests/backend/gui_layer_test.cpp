@@ -52,7 +52,7 @@ class GuiLayerTest : public BackendFixture {
 TEST_F(GuiLayerTest, PicturesFillTheirRectanglesFromTheTopLeftCorner) {
   auto texture = twoBands("ShootImg");
   auto sprite = engine::createSprite(twoBands("ReloadImg"));
-  engine::Sprite star{"demo/star", 200, 200, "demo/star.svg"};
+  engine::Sprite star{"test/tick", 200, 200, "ui/tick.svg"};
   gui([&](engine::ImmediateGui& g) {
     g.button({100, 200, 300, 150}, texture.get());
     g.button({500, 200, 120, 76}, sprite.get());
@@ -68,7 +68,7 @@ TEST_F(GuiLayerTest, PicturesFillTheirRectanglesFromTheTopLeftCorner) {
   EXPECT_TRUE(near(pixel(560, 210), kRed));
   EXPECT_TRUE(near(pixel(560, 270), kBlue));
   EXPECT_TRUE(near(pixel(560, 280), kBlack));
-  EXPECT_GT(differing({700, 200, 200, 200}, kBlack), 4000) << "the star drawn from its file";
+  EXPECT_GT(differing({700, 200, 200, 200}, kBlack), 4000) << "the picture drawn from its file";
   EXPECT_EQ(differing({700, 410, 200, 50}, kBlack), 0);
 }
 
