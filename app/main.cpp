@@ -48,9 +48,12 @@ void loadFirstScene(engine::Application& app, const Options& o) {
 }
 
 // A scenario whose first command loads a scene plays that scene on its own: the game's first scene
-// (and its start-up) is not built underneath it.
+// (and its start-up) is not built underneath it. Scripting of the stand-ins (`sdk`) may come first, so
+// that the scene's own first requests already meet the scripted answers.
 bool startsInItsOwnScene(const backend::Scenario& scenario) {
-  return !scenario.commands.empty() && scenario.commands.front().op == backend::ScenarioOp::Scene;
+  for (const backend::ScenarioCommand& command : scenario.commands)
+    if (command.op != backend::ScenarioOp::Sdk) return command.op == backend::ScenarioOp::Scene;
+  return false;
 }
 
 // "FILE:LINE: what", or "FILE: what" for a fault of the whole file.

@@ -39,7 +39,9 @@ class ChangedEvent {
   }
   bool hasSubscribers() const { return !snapshot()->empty(); }
   void raise(Arg value) const {
-    for (const auto& [token, callback] : *snapshot()) {
+    // Held for the whole loop: a subscriber list replaced meanwhile must outlive this raise.
+    const std::shared_ptr<const List> list = snapshot();
+    for (const auto& [token, callback] : *list) {
       try {
         callback(value);
       } catch (...) {

@@ -85,6 +85,8 @@ TEST_F(GunsimProcess, EveryShippedScenarioPassesCleanly) {
     if (entry.path().extension() != ".txt") continue;
     ++scenarios;
     SCOPED_TRACE(entry.path().filename().string());
+    // Each scenario plays a fresh install: what one unlocks must not change what the next one meets.
+    std::filesystem::remove_all(dir_.path() / "data");
     ProgramRun run = gunsim("--headless --scenario " + shellQuote(entry.path().string()));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("[exception]"), std::string::npos) << run.output;
