@@ -150,8 +150,10 @@ TEST_F(GunsimProcess, WindowStartsUnderAVirtualDisplay) {
     if (std::sscanf(run.output.c_str() + at, "gunsim: %ld frames in %lf s, %ld drawn", &frames, &seconds,
                     &drawn) == 3)
       break;
-  // A second at 60 frames a second; the still home screen is drawn once or a few times, not every frame.
-  EXPECT_GE(frames, 40) << run.output;
+  // A second paced at 60 frames a second: never more than the pace allows. How many fewer a loaded
+  // machine (or the sanitizers) manages says nothing about the game, so the lower bound only shows
+  // that the loop kept running. The still home screen is drawn once or a few times, not every frame.
+  EXPECT_GE(frames, 10) << run.output;
   EXPECT_LE(frames, 75) << run.output;
   EXPECT_GE(drawn, 1);
   EXPECT_LT(drawn, frames / 2) << run.output;
