@@ -44,7 +44,9 @@ void Stage::currentLevel(StageLevel* value) {
   if (StageLevel* held = _currentLevel.get(); held && PositionOf(held) >= 0) held->isSelected = false;
   _currentLevel.set(value);
   if (!value) return;
-  value->isSelected = true;
+  // Levels still selected from a restore, which no level of this run was remembered for, give way too:
+  // the next run's fallback takes the first selected level, and that must be this one.
+  for (StageLevel& level : levels) level.isSelected = &level == value;
   engine::logInfo("StageLevelData Changed: " + id + " - " + currentLevel()->id);
 }
 

@@ -23,7 +23,7 @@ class Stage : public StageData {
   // The current level: the remembered one while it has an id, else the first selected level, else the
   // last selected one, else the first level (none without levels); it is then marked selected.
   StageLevel* currentLevel();
-  // Makes value the selected current level (the one held before is unselected) and logs
+  // Makes value the current level, the only selected one of the stage, and logs
   // "StageLevelData Changed: <stage id> - <level id>", also when it was current already. None unselects
   // the held level only; a level that is not one of this stage's is refused with a warning.
   void currentLevel(StageLevel* value);

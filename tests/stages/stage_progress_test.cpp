@@ -129,6 +129,26 @@ TEST_F(StageProgressTest, RestoringIntoALiveCatalogueLeavesOneSelectionEach) {
   EXPECT_EQ(other.currentLevel(), &other.list[1].levels[1]);
 }
 
+TEST_F(StageProgressTest, ALevelChosenAfterARestoreIsTheOneTheNextRunFinds) {
+  // One run plays a level of the second stage and then goes back to the first.
+  StageDatas first = Shipped();
+  first.currentLevel(&first.list[1].levels[0]);
+  first.currentLevel(&first.list[0].levels[2]);
+  const std::vector<StageData> firstRecords = first.saveDataList();
+
+  // The next run restores that and picks another level of the second stage, whose restored level is
+  // still selected but was never the current one of this run.
+  StageDatas second = Shipped();
+  second.UpdateFromSaveData(&firstRecords);
+  second.currentLevel(&second.list[1].levels[1]);
+  EXPECT_FALSE(second.list[1].levels[0].isSelected);
+  const std::vector<StageData> secondRecords = second.saveDataList();
+
+  StageDatas third = Shipped();
+  third.UpdateFromSaveData(&secondRecords);
+  EXPECT_EQ(third.currentLevel(), &third.list[1].levels[1]);
+}
+
 TEST_F(StageProgressTest, UnlocksAreRestoredAsSaved) {
   StageDatas catalogue = Shipped();
   catalogue.ResetData();
