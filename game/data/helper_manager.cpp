@@ -6,6 +6,7 @@
 #include "engine/core/statics.h"
 #include "engine/storage/save_library.h"
 #include "engine/storage/store_error.h"
+#include "framework/storage/keep_aside.h"
 #include "framework/storage/storage_handler.h"
 #include "shell/constants/sc_static.h"
 
@@ -74,10 +75,7 @@ std::optional<DataPlayer> HelperManager::ReadStored() {
 void HelperManager::KeepUnreadable(const std::string& reason) {
   // The backup is written (and committed) before anything replaces the stored value.
   try {
-    auto& library = engine::app().service<engine::SaveLibrary>();
-    std::optional<std::string> raw = library.loadRaw(ScStatic::PLAYERDATA);
-    if (!raw) throw std::runtime_error("the value is gone");
-    library.saveRaw(kUnreadableKey, "unreadable", *raw);
+    KeepStoredValueAside(ScStatic::PLAYERDATA, kUnreadableKey);
   } catch (const std::exception& failure) {
     PlayInMemory(StoredRecord() + " cannot be read (" + reason + ") and cannot be kept aside (" +
                  failure.what() + ")");

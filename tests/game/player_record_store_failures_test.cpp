@@ -9,11 +9,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/storage/save_library.h"
-#include "engine/storage/storage_access.h"
 #include "framework/storage/storage_handler.h"
 #include "game/data/helper_manager.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/foreign_lock.h"
+#include "tests/support/save_library_failures.h"
 
 namespace gunsim {
 namespace {
@@ -49,31 +49,10 @@ class PlayerRecordStoreFailuresTest : public testing_support::AppFixture {
 };
 
 TEST_F(PlayerRecordStoreFailuresTest, AStoreThatCannotBeOpenedIsNeverSavedOver) {
-  struct Failure {
-    const char* what;
-    // Makes the save library's file unusable and gives the way to mend it.
-    std::function<std::function<void()>(const std::filesystem::path& data)> apply;
-  } failures[] = {
-      {"locked by another program",
-       [](const std::filesystem::path& data) -> std::function<void()> {
-         auto lock = std::make_shared<ForeignLock>(data / "save.sqlite");
-         return [lock] { lock->release(); };
-       }},
-      {"no permission",
-       [](const std::filesystem::path& data) -> std::function<void()> {
-         engine::restrictStorageAccess(data / "save.sqlite", engine::StorageAccess::None);
-         return [data] { engine::restrictStorageAccess(data / "save.sqlite", engine::StorageAccess::Full); };
-       }},
-      {"a read-only data folder",
-       [](const std::filesystem::path& data) -> std::function<void()> {
-         engine::restrictStorageAccess(data, engine::StorageAccess::ReadOnly);
-         return [data] { engine::restrictStorageAccess(data, engine::StorageAccess::Full); };
-       }},
-  };
   HelperManager::SetDataPlayer(Progress());
   HelperManager::Save();
 
-  for (const Failure& failure : failures) {
+  for (const auto& failure : testing_support::SaveLibraryFailures()) {
     SCOPED_TRACE(failure.what);
     restartApp();
     log().clear();

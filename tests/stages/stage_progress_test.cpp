@@ -3,11 +3,17 @@
 // can.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
+
 #include "engine/core/clock.h"
 #include "engine/storage/save_library.h"
 #include "engine/storage/stored_preferences.h"
 #include "stages/stage_progress.h"
 #include "tests/stages/stages_fixture.h"
+#include "tests/support/foreign_lock.h"
+#include "tests/support/save_library_failures.h"
 
 namespace gunsim {
 namespace {
@@ -28,6 +34,17 @@ struct LevelState {
 
 class StageProgressTest : public StagesTest {
  protected:
+  void configure(engine::AppConfig& config) override {
+    clock_ = std::make_shared<engine::ManualMonotonicClock>();
+    config.realClock = clock_;
+  }
+  bool LogMentions(const std::string& text) {
+    for (const auto& line : log().lines())
+      if (line.text.find(text) != std::string::npos) return true;
+    return false;
+  }
+  std::shared_ptr<engine::ManualMonotonicClock> clock_;
+
   static std::vector<LevelState> States(StageDatas& catalogue) {
     std::vector<LevelState> states;
     for (Stage& stage : catalogue.list)
@@ -94,19 +111,23 @@ TEST_F(StageProgressTest, TheExportIsACopyThatChangesNothingLive) {
 TEST_F(StageProgressTest, RestoreAfterARestartGivesEqualProgress) {
   StageDatas catalogue = Played();
   const std::vector<LevelState> before = States(catalogue);
-  ASSERT_TRUE(StageProgress::Save(catalogue));
+  StageProgress progress;
+  EXPECT_FALSE(progress.Restore(catalogue));  // nothing saved yet
+  EXPECT_EQ(States(catalogue), before);
+  ASSERT_TRUE(progress.Save(catalogue));
   restartApp();
 
   StageDatas next = Shipped();
   EXPECT_NE(States(next), before);
-  ASSERT_TRUE(StageProgress::Restore(next));
+  StageProgress later;
+  ASSERT_TRUE(later.Restore(next));
   EXPECT_EQ(States(next), before);
   EXPECT_EQ(next.currentLevel(), &next.list[1].levels[1]);  // the saved choice, found by the fallbacks
   EXPECT_EQ(next.list[1].isOwnerBy, CurrencyType::Hard);
   EXPECT_TRUE(next.list[1].levels[2].isTrial());
   EXPECT_EQ(log().countLevel(engine::LogLevel::Error), 0);
   // A second restore of the same progress changes nothing and stores no trial time again.
-  EXPECT_TRUE(StageProgress::Restore(next));
+  EXPECT_TRUE(later.Restore(next));
   EXPECT_EQ(States(next), before);
   EXPECT_FALSE(app().service<engine::StoredPreferences>().hasKey("kitchen_floor"));  // no trial, no entry
 }
@@ -194,13 +215,15 @@ TEST_F(StageProgressTest, StarsComeBackIntoTheSteps) {
 
 TEST_F(StageProgressTest, DamagedOrShortSavesGiveAClearErrorAndKeepWhatIsReadable) {
   StageDatas catalogue = Played();
-  ASSERT_TRUE(StageProgress::Save(catalogue));
+  StageProgress first;
+  first.Restore(catalogue);
+  ASSERT_TRUE(first.Save(catalogue));
   auto& library = app().service<engine::SaveLibrary>();
   nlohmann::json saved = nlohmann::json::parse(*library.loadRaw(StageProgress::kKey));
 
   // Nothing saved yet is no error.
   StageDatas fresh = Shipped();
-  EXPECT_FALSE(StageProgress::Restore(fresh, "nothing here"));
+  EXPECT_FALSE(StageProgress("nothing here").Restore(fresh));
   EXPECT_EQ(log().countLevel(engine::LogLevel::Error), 0);
 
   const struct {
@@ -238,14 +261,25 @@ TEST_F(StageProgressTest, DamagedOrShortSavesGiveAClearErrorAndKeepWhatIsReadabl
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     library.saveRaw(StageProgress::kKey, "list<StageData>", c.text);
+    library.deleteKey("Stage_Data.unreadable");
     StageDatas next = Shipped();
     const std::vector<LevelState> untouched = States(next);
     log().clear();
-    EXPECT_EQ(StageProgress::Restore(next), c.restored);
+    StageProgress progress;
+    EXPECT_EQ(progress.Restore(next), c.restored);
     EXPECT_EQ(log().countLevel(engine::LogLevel::Error), c.errors);
     if (c.errors > 0) {
       EXPECT_TRUE(log().containsPrefix("[StageDatas] The saved progress under \"Stage_Data\""));
+      // What could not be read is kept as it was, and the next save replaces only the original.
+      EXPECT_EQ(library.loadRaw("Stage_Data.unreadable"), c.text);
+      EXPECT_TRUE(LogMentions("it is kept under \"Stage_Data.unreadable\"") ||
+                  LogMentions("is kept as it was under \"Stage_Data.unreadable\""));
+    } else {
+      EXPECT_FALSE(library.keyExists("Stage_Data.unreadable"));
     }
+    EXPECT_TRUE(progress.Save(next));
+    EXPECT_EQ(library.loadRaw("Stage_Data.unreadable"),
+              c.errors > 0 ? std::optional<std::string>(c.text) : std::nullopt);
     if (!c.restored) {
       EXPECT_EQ(States(next), untouched);
       continue;
@@ -268,6 +302,70 @@ TEST_F(StageProgressTest, DamagedOrShortSavesGiveAClearErrorAndKeepWhatIsReadabl
       EXPECT_FALSE(next.list[0].levels[2].isUnlocked);  // no record: as the asset has it
     }
   }
+}
+
+TEST_F(StageProgressTest, ProgressThatCannotBeReadIsNeverSavedOver) {
+  StageDatas played = Played();
+  const std::vector<LevelState> before = States(played);
+  StageProgress first;
+  first.Restore(played);
+  ASSERT_TRUE(first.Save(played));
+
+  for (const auto& failure : testing_support::SaveLibraryFailures()) {
+    SCOPED_TRACE(failure.what);
+    restartApp();
+    log().clear();
+    const auto started = std::chrono::steady_clock::now();
+    std::function<void()> mend = failure.apply(dataDir());
+    StageDatas next = Shipped();
+    StageProgress progress;
+    EXPECT_FALSE(progress.Restore(next));
+    EXPECT_FALSE(progress.savesToStore());
+    EXPECT_TRUE(LogMentions("[StageDatas] The save library cannot be read ("));
+    EXPECT_TRUE(LogMentions("this run saves no progress, so the stored progress stays as it is"));
+
+    // The store works again within the run: a save still refuses, as it would overwrite progress unread.
+    mend();
+    clock_->advance(1.0);
+    next.UnlockAll();
+    EXPECT_FALSE(progress.Save(next));
+    EXPECT_EQ(log().countLevel(engine::LogLevel::Warning), 0);  // the restore's line said it
+    // A restore that reads it makes the run save again.
+    EXPECT_TRUE(progress.Restore(next));
+    EXPECT_EQ(States(next), before);
+    EXPECT_TRUE(progress.Save(next));
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(waited, 1.0);
+
+    restartApp();
+    StageDatas after = Shipped();
+    EXPECT_TRUE(StageProgress().Restore(after));
+    EXPECT_EQ(States(after), before);
+  }
+
+  // A save without a restore first would replace progress it never read.
+  StageDatas unread = Shipped();
+  log().clear();
+  EXPECT_FALSE(StageProgress().Save(unread));
+  EXPECT_EQ(log().countLevel(engine::LogLevel::Warning), 1);
+}
+
+TEST_F(StageProgressTest, AnUnreadableSaveThatCannotBeKeptAsideIsNotReplaced) {
+  auto& library = app().service<engine::SaveLibrary>();
+  library.saveRaw(StageProgress::kKey, "list<StageData>", "[{\"id\": ");
+  StageDatas next = Shipped();
+  StageProgress progress;
+  {
+    // Another program holds the writes, so the copy under "Stage_Data.unreadable" cannot be written.
+    testing_support::ForeignLock writes(dataDir() / "save.sqlite",
+                                        testing_support::ForeignLock::Kind::Writes);
+    EXPECT_FALSE(progress.Restore(next));
+  }
+  EXPECT_FALSE(progress.savesToStore());
+  EXPECT_TRUE(LogMentions("and cannot be kept aside ("));
+  EXPECT_FALSE(progress.Save(next));
+  EXPECT_EQ(library.loadRaw(StageProgress::kKey), "[{\"id\": ");
+  EXPECT_FALSE(library.keyExists("Stage_Data.unreadable"));
 }
 
 }  // namespace
