@@ -1,6 +1,7 @@
 // Torch flash, torch state and the background veil.
 #include "backend/device_overlay.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/device/phone_camera_service.h"
@@ -14,8 +15,11 @@ void DeviceOverlay::draw(DrawList& list) {
   if (auto* camera = app_.findService<engine::PhoneCameraService>()) {
     const auto& calls = camera->torchCalls();
     uint64_t frame = app_.time().frameCount;
+    // Held from the frame of the call, not of this drawing: a drawing long after a blink (a headless
+    // screenshot) shows no flash.
     for (size_t i = callsSeen_; i < calls.size(); ++i)
-      if (calls[i].enabled && !calls[i].failed) flashUntilFrame_ = frame + kFlashFrames;
+      if (calls[i].enabled && !calls[i].failed)
+        flashUntilFrame_ = std::max(flashUntilFrame_, calls[i].frame + kFlashFrames);
     callsSeen_ = calls.size();
     for (const std::string& id : camera->cameraIdList()) {
       bool on = camera->torchMode(id);

@@ -95,5 +95,18 @@ TEST_F(OverlayTest, ATorchBlinkFlashesTheScreensEdgeForAFewFrames) {
   EXPECT_TRUE(near(pixel(1075, 900), edge, 40.f / 255.f));
 }
 
+TEST_F(OverlayTest, ABlinkLongBeforeTheDrawingShowsNoFlash) {
+  auto& torch = app().service<engine::PhoneCameraService>();
+  const Color edge = Color::rgba8(255, 248, 200);
+  frame();
+  // A blink, then frames run without drawing, as a headless run does until its next screenshot.
+  torch.setTorchMode("0", true);
+  Step();
+  torch.setTorchMode("0", false);
+  Step(backend::DeviceOverlay::kFlashFrames + 1);
+  frame();
+  EXPECT_FALSE(near(pixel(5, 900), edge, 40.f / 255.f));
+}
+
 }  // namespace
 }  // namespace backend_test
