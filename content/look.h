@@ -36,5 +36,7 @@ inline constexpr engine::Vec2 kButtonSize{420, 130};  // sliced button sprite wi
 inline constexpr float kMargin = 60;                  // from the screen's edges and the safe area
 inline constexpr int kTileColumns = 3;                // tile grid
 inline constexpr float kTileGap = 30;
+// The strip along the screen's bottom edge where the ads draw the small banner: no control sits there.
+inline constexpr float kBannerPlace = 160;
 
 }  // namespace gunsim::look

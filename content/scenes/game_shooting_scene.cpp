@@ -54,8 +54,10 @@ engine::SceneObject* BuildReload(engine::Application& app) {
   canvas->setWorldCamera(engine::Camera::main());
   canvas->setSortingOrder(UIIngameShooting::kCanvasOrder + 1);
   root->addComponent<engine::CanvasScaler>();
+  constexpr float kReloadHeight = 230;
   engine::RectTransform* panel =
-      Element(root, "BulletReload", {0.5f, 0}, {0.5f, 0}, {0, 470}, {look::kPanelWidth, 230});
+      Element(root, "BulletReload", {0.5f, 0}, {0.5f, 0},
+              {0, kModeButtonsTop + look::kTileGap + kReloadHeight / 2}, {look::kPanelWidth, kReloadHeight});
   Picture(panel, Color::white(), game_sprites::kTile, engine::ImageType::Sliced);
   Picture(Element(&panel->object(), "Arrows", {0, 0.5f}, {0, 0.5f}, {170, 0}, {240, 80}), Color::white(),
           game_sprites::kSwipe)

@@ -28,7 +28,6 @@ using namespace template_ui;
 
 constexpr float kHeaderHeight = 200;
 constexpr float kTabsHeight = 150;
-constexpr float kBannerHeight = 160;  // the small banner's place
 const Color kTabColour = Color::rgba8(0x24, 0x34, 0x5A);
 const Color kTabLit = Color::rgba8(0x33, 0x4B, 0x7E);
 
@@ -114,17 +113,18 @@ engine::SceneObject* BuildHomeCanvas() {
   home->_btnFpsTarget = Tab(&tabs->object(), 2, "Target", false);
   home->p1 = Marker(&tabs->object(), "ListTop", -kTabsHeight / 2);
 
-  engine::RectTransform* area = Element(root, "ListArea", {0, 1}, {1, 1}, {0, -kHeaderHeight - kTabsHeight},
-                                        {0, 1920 - kHeaderHeight - kTabsHeight - kBannerHeight}, {0.5f, 1});
+  engine::RectTransform* area =
+      Element(root, "ListArea", {0, 1}, {1, 1}, {0, -kHeaderHeight - kTabsHeight},
+              {0, 1920 - kHeaderHeight - kTabsHeight - look::kBannerPlace}, {0.5f, 1});
   home->rectView = area;
   home->_listGunModes = {Page(&area->object(), "PageShooting", home->_listGunMode_1),
                          Page(&area->object(), "PageFps", home->_listGunMode_2),
                          Page(&area->object(), "PageTarget", home->_listGunMode_3)};
 
   engine::RectTransform* banner =
-      Element(root, "BannerSpace", {0, 0}, {1, 0}, {0, 0}, {0, kBannerHeight}, {0.5f, 0});
+      Element(root, "BannerSpace", {0, 0}, {1, 0}, {0, 0}, {0, look::kBannerPlace}, {0.5f, 0});
   // Kept free for the small banner, which the ads draw over the screen's bottom edge.
-  home->p2 = Marker(&banner->object(), "ListBottom", kBannerHeight / 2);
+  home->p2 = Marker(&banner->object(), "ListBottom", look::kBannerPlace / 2);
   return root;
 }
 

@@ -25,7 +25,6 @@ using namespace template_ui;
 
 constexpr float kTopBarHeight = 200;
 constexpr float kRoundButton = 140;
-constexpr float kModeButtonHeight = 170;
 
 // A square icon button: a navy card with a white picture.
 engine::Button* IconButton(engine::SceneObject* parent, const std::string& name, engine::Vec2 anchor,
@@ -43,8 +42,9 @@ engine::Button* ModeButton(engine::SceneObject* parent, const std::string& name,
                            const char* caption, const char* icon, engine::Ref<engine::SceneObject>& marker) {
   const float width = (1080 - 2 * look::kMargin - 3 * look::kTileGap) / 4;
   const float x = look::kMargin + slot * (width + look::kTileGap) + width / 2;
-  engine::RectTransform* rect = Element(
-      parent, name, {0, 0}, {0, 0}, {x, look::kMargin + kModeButtonHeight / 2}, {width, kModeButtonHeight});
+  engine::RectTransform* rect =
+      Element(parent, name, {0, 0}, {0, 0}, {x, kModeButtonsBottom + kModeButtonHeight / 2},
+              {width, kModeButtonHeight});
   engine::Image* card = Picture(rect, Color::white(), game_sprites::kTile, engine::ImageType::Sliced);
   engine::RectTransform* lit = Stretch(&rect->object(), "Marker");
   Picture(lit, look::kAccent, shell_sprites::kButton, engine::ImageType::Sliced)->setRaycastTarget(false);

@@ -3,6 +3,8 @@
 // each with its marker. "UIIngameShooting/BulletIcon" is one round of the row.
 #pragma once
 
+#include "content/look.h"
+
 namespace engine {
 class Application;
 class SceneObject;
@@ -12,6 +14,12 @@ namespace gunsim {
 
 inline constexpr const char* kIngameShootingTemplate = "UIIngameShooting";
 inline constexpr const char* kBulletIconTemplate = "UIIngameShooting/BulletIcon";
+
+// The fire-mode buttons sit just above the small banner's place; this is their top edge, in pixels from
+// the screen's bottom, so the scene can place the reload object above them.
+inline constexpr float kModeButtonHeight = 170;
+inline constexpr float kModeButtonsBottom = look::kBannerPlace + look::kTileGap;
+inline constexpr float kModeButtonsTop = kModeButtonsBottom + kModeButtonHeight;
 
 engine::SceneObject* BuildIngameShooting(engine::Application& app);
 engine::SceneObject* BuildBulletIcon(engine::Application& app);

@@ -2,7 +2,14 @@
 // refused, refills the row to exactly the magazine size; a second swipe meanwhile asks nothing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "content/scenes/game_shooting_scene.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_utility.h"
 #include "game/mode1/swipe_detecion.h"
 #include "tests/content/game_shooting_fixture.h"
 
@@ -19,7 +26,39 @@ class ModeOneReloadTest : public GameShootingFixture {
   }
   bool Swipe() { return ui().Drag(gunsim::kReloadObjectPath, {400, 0}, 6); }
   int Refills() { return log().count("Vuốt hoàn tất!"); }
+  // The screen heights (from the bottom) of the lower and upper edges of the UI object at `path`.
+  std::pair<float, float> ScreenSpan(const std::string& path) {
+    if (auto* canvases = engine::CanvasManager::find()) canvases->forceUpdateCanvases();
+    const engine::SceneObject* object = app().world().find(path);
+    const engine::RectTransform* rect = object ? engine::RectTransform::of(*object) : nullptr;
+    if (!rect) {
+      ADD_FAILURE() << "no UI object at " << path;
+      return {0, 0};
+    }
+    const auto corners = rect->worldCorners();
+    const engine::Camera* camera = engine::RectTransformUtility::eventCameraFor(*rect);
+    return {engine::RectTransformUtility::worldToScreenPoint(camera, corners[0]).y,
+            engine::RectTransformUtility::worldToScreenPoint(camera, corners[1]).y};
+  }
 };
+
+// The ads draw the small banner over the screen's bottom edge, where the home screen keeps its place
+// free; a press there belongs to the ad, so no control of mode 1 may reach into it.
+TEST_F(ModeOneReloadTest, TheDialogsButtonsAndTheReloadObjectStayClearOfTheBannersPlace) {
+  const float bannerTop = ScreenSpan("HomeCanvas/BannerSpace").second;
+  ASSERT_GT(bannerTop, 100.f);
+  Empty(kViper9);
+  const std::string dialog = std::string(kDialogPath) + "/Content/";
+  const float reloadBottom = ScreenSpan(gunsim::kReloadObjectPath).first;
+  EXPECT_GE(reloadBottom, bannerTop);
+  for (const char* button : {"Modes/BtnSingle", "Modes/BtnBurst", "Modes/BtnAuto", "Modes/BtnShake",
+                             "TopBar/BtnBack", "TopBar/BtnSetting"}) {
+    const auto [bottom, top] = ScreenSpan(dialog + button);
+    EXPECT_GE(bottom, bannerTop) << button;
+    // The reload object shows over the dialog: it must not hide a button either.
+    EXPECT_TRUE(top <= reloadBottom || bottom >= ScreenSpan(gunsim::kReloadObjectPath).second) << button;
+  }
+}
 
 TEST_F(ModeOneReloadTest, OneRequestAndOneRefillToTheMagazineSizeForTwoQuickSwipes) {
   Empty(kViper9);
