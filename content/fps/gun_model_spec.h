@@ -5,6 +5,7 @@
 // the size of its kick.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct GunModelSpec {
   engine::Vec3 muzzle;         // the flash and the shot's smoke
   engine::Vec3 ejectionPort;   // where the spent case leaves
   float flashSize = 1;         // scale of the muzzle flash
+  // What the eye lines up at the eye, in the gun's space: the dot of a red-dot sight, or the top of
+  // the front sight (a bead, a post). Unused by guns with a scope, whose lens takes over the view.
+  engine::Vec3 sight;
   Placement hip;               // under the gun parent (the camera's space)
   Placement eye;               // raised to the eye, looking down the sights
   float kick = 0.03f;          // metres back at the shot's peak
@@ -59,5 +63,17 @@ struct GunModelSpec {
 
 // The seven mode-2 guns, in catalogue order.
 const std::vector<GunModelSpec>& Mode2GunModels();
+
+// At the eye: the gun straight ahead, its sight point `distance` metres in front of the eye and
+// `holdBelow` degrees under the camera's axis. A red dot sits on the axis (hold 0), where the
+// crosshair was; iron sights hold under it, so that the target at the centre of the screen sits on
+// top of the front sight instead of behind the rear sight.
+inline Placement SightedAt(engine::Vec3 sight, float distance, float holdBelow) {
+  const float drop = distance * std::tan(holdBelow * engine::kDegToRad);
+  return {{-sight.x, -sight.y - drop, distance - sight.z}, {0, 0, 0}};
+}
+
+// The hold of iron sights under the centre of the screen, in degrees.
+inline constexpr float kIronSightHold = 1.2f;
 
 }  // namespace gunsim::fps

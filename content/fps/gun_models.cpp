@@ -56,8 +56,9 @@ GunModelSpec SpecterVX() {
   g.magazinePivot = {0, -0.015f, 0.08f};
   g.muzzle = {0, 0.04f, 0.6f};
   g.ejectionPort = {0.035f, 0.05f, 0.03f};
+  g.sight = {0, 0.126f, 0.034f};  // the dot
   g.hip = kLongHip;
-  g.eye = {{0, -0.14f, 0.34f}, {0, 0, 0}};
+  g.eye = SightedAt(g.sight, 0.5f, 0);
   g.kick = 0.025f;
   g.climb = 4;
   g.actionTravel = 0.03f;
@@ -84,8 +85,9 @@ GunModelSpec Nomad45() {
   g.muzzle = {0, 0.042f, 0.165f};
   g.ejectionPort = {0.02f, 0.055f, 0.06f};
   g.flashSize = 0.7f;
+  g.sight = {0, 0.072f, 0.14f};
   g.hip = {{0.04f, -0.15f, 0.42f}, {-4, 30, 2}};
-  g.eye = {{0, -0.09f, 0.45f}, {0, 0, 0}};
+  g.eye = SightedAt(g.sight, 0.62f, kIronSightHold);  // at arm's length
   g.kick = 0.02f;
   g.climb = 9;
   g.actionTravel = 0.045f;
@@ -117,8 +119,9 @@ GunModelSpec TempestQ7() {
   g.muzzle = {0, 0.035f, 0.345f};
   g.ejectionPort = {0.03f, 0.05f, 0.05f};
   g.flashSize = 0.6f;  // the suppressor keeps it small
+  g.sight = {0, 0.103f, 0.13f};
   g.hip = {{0.05f, -0.2f, 0.62f}, {-4, 30, 3}};
-  g.eye = {{0, -0.115f, 0.34f}, {0, 0, 0}};
+  g.eye = SightedAt(g.sight, 0.55f, kIronSightHold);
   g.kick = 0.015f;
   g.climb = 3;
   g.actionTravel = 0.02f;
@@ -145,8 +148,9 @@ GunModelSpec WardenSG() {
   g.muzzle = {0, 0.056f, 0.585f};
   g.ejectionPort = {0.035f, 0.05f, 0.0f};
   g.flashSize = 1.4f;
+  g.sight = {0, 0.083f, 0.57f};  // the bead
   g.hip = kLongHip;
-  g.eye = {{0, -0.1f, 0.34f}, {0, 0, 0}};
+  g.eye = SightedAt(g.sight, 1.1f, kIronSightHold);
   g.kick = 0.05f;
   g.climb = 10;
   g.actionTravel = 0.08f;
@@ -164,6 +168,8 @@ GunModelSpec GoliathMG() {
       Cylinder("Shroud", Tone::Dark, 0.03f, 0.3f, {0, 0.045f, 0.33f}),
       Cylinder("Barrel", Tone::Dark, 0.014f, 0.2f, {0, 0.045f, 0.56f}),
       Box("CarryHandle", Tone::Dark, {0.016f, 0.03f, 0.13f}, {0, 0.14f, 0.2f}),
+      // A tall post, so that the line of sight clears the carry handle.
+      Box("FrontSight", Tone::Dark, {0.01f, 0.085f, 0.012f}, {0, 0.1175f, 0.47f}),
       Box("BipodRight", Tone::Dark, {0.012f, 0.012f, 0.22f}, {0.028f, 0.008f, 0.46f}),
       Box("BipodLeft", Tone::Dark, {0.012f, 0.012f, 0.22f}, {-0.028f, 0.008f, 0.46f}),
       Prism("Stock", Tone::Mid, 0.06f,
@@ -178,8 +184,9 @@ GunModelSpec GoliathMG() {
   g.muzzle = {0, 0.045f, 0.665f};
   g.ejectionPort = {0.045f, 0.05f, 0.03f};
   g.flashSize = 1.2f;
+  g.sight = {0, 0.16f, 0.47f};
   g.hip = {{0.06f, -0.27f, 0.86f}, {-4, 30, 3}};
-  g.eye = {{0, -0.18f, 0.4f}, {0, 0, 0}};
+  g.eye = SightedAt(g.sight, 0.97f, kIronSightHold);
   g.kick = 0.02f;
   g.climb = 3;
   g.actionTravel = 0.02f;

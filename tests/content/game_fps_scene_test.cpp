@@ -172,6 +172,31 @@ TEST_F(GameFpsSceneTest, ScopingNarrowsTheViewAndShowsTheSightOrTheLens) {
   }
 }
 
+// Raised to the eye, a gun with open sights must not stand in front of what it aims at: its red dot
+// lies on the centre of the screen, where the crosshair was, and iron sights hold just under it so
+// the target sits on top of the front sight.
+TEST_F(GameFpsSceneTest, AtTheEyeOpenSightsLineUpOnTheCentreOfTheScreen) {
+  const auto& guns = fps::Mode2GunModels();
+  for (int index = 0; index < int(guns.size()); ++index) {
+    const fps::GunModelSpec& spec = guns[size_t(index)];
+    if (spec.type == TypeGun3D::Scope) continue;  // the lens takes over from the model
+    SCOPED_TRACE(spec.templateName);
+    Play(index);
+    ASSERT_TRUE(driver->Tap("FpsCanvas/BtnScope"));
+    Advance(fps::kRaiseSeconds + 0.05);
+    ASSERT_EQ(Animator().currentState(), states::kScoped);
+    engine::Camera& camera = *Camera();
+    const engine::Vec3 sight = camera.worldToScreenPoint(Gun()->transform().transformPoint(spec.sight));
+    const float halfHeight = float(camera.pixelHeight()) / 2;
+    const float below = std::atan((halfHeight - sight.y) / halfHeight *
+                                  std::tan(camera.fieldOfView() / 2 * engine::kDegToRad)) /
+                        engine::kDegToRad;
+    EXPECT_NEAR(sight.x, float(camera.pixelWidth()) / 2, 2.f);
+    const bool redDot = index == 0;
+    EXPECT_NEAR(below, redDot ? 0.f : fps::kIronSightHold, 0.25f) << "degrees under the centre";
+  }
+}
+
 TEST_F(GameFpsSceneTest, TheSceneBindsAReloadButtonThatDropsAndReturnsTheMagazine) {
   Play(1);  // Nomad45: 12 rounds
   ASSERT_TRUE(driver->Tap("FpsCanvas/BtnShoot"));
