@@ -153,8 +153,12 @@ void BuildPanel(UIIngameFps& panel, engine::RectTransform* canvas, engine::Scene
   panel.btnBack = RoundButton(root, "BtnBack", {0, 1}, {m + 70, -m - 70}, 140, sprites::kBack);
   panel.btnSetting = RoundButton(root, "BtnSetting", {1, 1}, {-m - 70, -m - 70}, 140, sprites::kSetting);
 
+  // The bottom row stands on the small banner's place (which holds its own gap), since the ads draw
+  // the banner over the screen's bottom edge in every scene.
+  const float bottom = look::kBannerPlace;
+
   // The counter: a brass round and the bullets left, bottom left.
-  engine::RectTransform* ammo = Element(root, "Ammo", {0, 0}, {0, 0}, {m, m + 40}, {300, 150}, {0, 0});
+  engine::RectTransform* ammo = Element(root, "Ammo", {0, 0}, {0, 0}, {m, bottom}, {300, 150}, {0, 0});
   Picture(ammo, look::kDim, "ui/panel", engine::ImageType::Sliced)->setRaycastTarget(false);
   Picture(Element(&ammo->object(), "Round", {0, 0.5f}, {0, 0.5f}, {70, 0}, {50, 100}), Color::white(),
           sprites::kRound)
@@ -164,12 +168,14 @@ void BuildPanel(UIIngameFps& panel, engine::RectTransform* canvas, engine::Scene
 
   // Shoot big in the bottom right corner, which the gun leaves free, scope over it; reload on the
   // left above the counter.
-  engine::RectTransform* shoot = Element(root, "BtnShoot", {1, 0}, {1, 0}, {-m - 160, m + 200}, {320, 320});
+  engine::RectTransform* shoot =
+      Element(root, "BtnShoot", {1, 0}, {1, 0}, {-m - 160, bottom + 160}, {320, 320});
   panel.imageBtnShoot = Picture(shoot, Color::white(), sprites::kShoot);
   panel.btnShoot = PictureButton(shoot, panel.imageBtnShoot.get());
-  panel.btnScope = RoundButton(root, "BtnScope", {1, 0}, {-m - 160, m + 540}, 200, sprites::kScopeButton);
+  panel.btnScope =
+      RoundButton(root, "BtnScope", {1, 0}, {-m - 160, bottom + 440}, 200, sprites::kScopeButton);
   engine::Button* reload =
-      RoundButton(root, "BtnReload", {0, 0}, {m + 110, m + 330}, 200, sprites::kReloadButton);
+      RoundButton(root, "BtnReload", {0, 0}, {m + 110, bottom + 290}, 200, sprites::kReloadButton);
   // The panel binds no button to its reload; the scene does. The manager's reload leaves the counter
   // to the shot that called it, so a reload of the button's own shows the full magazine itself.
   engine::Ref<UIIngameFps> target(&panel);

@@ -13,6 +13,7 @@
 #include "content/fps/gun_model_spec.h"
 #include "content/fps/gun_template.h"
 #include "content/game_content.h"
+#include "content/look.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
@@ -23,6 +24,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/data/data_game_manager.h"
 #include "game/data/helper_manager.h"
@@ -214,6 +216,19 @@ TEST_F(GameFpsSceneTest, TheSceneBindsAReloadButtonThatDropsAndReturnsTheMagazin
   EXPECT_FALSE(Animator().getBool("Reload")) << "1.5 s of reload lock";
   Step();
   EXPECT_EQ(Animator().currentState(), states::kIdle);
+}
+
+// The small banner stays on screen in every scene once the game has loaded; the controls at the
+// bottom must stand above its place, not under it.
+TEST_F(GameFpsSceneTest, TheBottomControlsLeaveTheSmallBannersPlaceFree) {
+  Play(0);
+  for (const char* path :
+       {"FpsCanvas/Ammo", "FpsCanvas/BtnShoot", "FpsCanvas/BtnScope", "FpsCanvas/BtnReload"}) {
+    SCOPED_TRACE(path);
+    auto* rect = engine::find(path)->getComponent<engine::RectTransform>();
+    for (const engine::Vec3& corner : rect->worldCorners())
+      EXPECT_GE(Camera()->worldToScreenPoint(corner).y, look::kBannerPlace - 0.5f);
+  }
 }
 
 TEST_F(GameFpsSceneTest, BackLoadsTheHomeScene) {
