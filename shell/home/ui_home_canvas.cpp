@@ -46,6 +46,8 @@ void UIHomeCanvas::onStart() {
     // The start-up fits the record to the catalogues at the end of its first frames; the tiles are made
     // before that when this scene is the first one, so fit it here too (the start-up saves it).
     data->FitRecordToCatalogues(HelperManager::DataPlayer());
+  } else {
+    engine::logWarning(kNoDataManager);
   }
   const std::vector<engine::Button*> tabs = TabButtons();
   void (UIHomeCanvas::*handlers[])() = {&UIHomeCanvas::OnMode_1, &UIHomeCanvas::OnMode_2,

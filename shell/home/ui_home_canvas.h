@@ -26,6 +26,8 @@ class DataGameManager;
 class UIHomeCanvas : public engine::Component {
  public:
   static constexpr int kFittingFrames = 5;
+  static constexpr const char* kNoDataManager =
+      "UIHomeCanvas: no DataGameManager; the home screen has no gun tiles";
 
   GunShootingData gunShootingData, gunFpsData;  // modes 1 and 2, taken at the first frame
   GunMode3Data gunFpsTargetData;                // mode 3

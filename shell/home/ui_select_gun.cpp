@@ -179,7 +179,10 @@ void UISelectGun::ChangeData(int adsNumber) {
 void UISelectGun::OnSelectButton() {
   switch (currentMode) {
     case GameMode::ModeShooting:
-      if (GameManager* manager = GameManager::Instance()) manager->LoadGunShooting(index);
+      if (GameManager* manager = GameManager::Instance())
+        manager->LoadGunShooting(index);
+      else
+        engine::logWarning(kNoGameManager);
       break;
     case GameMode::ModeFps:
       HelperManager::DataPlayer().currentGunMode_2 = index;

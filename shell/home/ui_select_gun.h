@@ -28,6 +28,7 @@ namespace gunsim {
 class UISelectGun : public engine::Component {
  public:
   static constexpr const char* kNoAdsManager = "UISelectGun: no ads manager; the rewarded video is not shown";
+  static constexpr const char* kNoGameManager = "UISelectGun: no GameManager; the mode-1 gun is not played";
 
   int index = 0;  // the gun id: its position in the catalogue and in the ads-left list
   GameMode currentMode = GameMode::None;

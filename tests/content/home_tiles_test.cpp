@@ -3,6 +3,8 @@
 // one waits), and the three ways to play.
 #include <gtest/gtest.h>
 
+#include "content/scenes/home_canvas_builder.h"
+#include "content/templates/gun_tile_template.h"
 #include "engine/core/time.h"
 #include "engine/device/screen_service.h"
 #include "engine/ui/image.h"
@@ -11,6 +13,7 @@
 #include "framework/storage/storage_handler.h"
 #include "shell/home/ui_home_canvas.h"
 #include "tests/content/game_shooting_fixture.h"
+#include "tests/support/app_fixture.h"
 
 namespace game_shooting_testing {
 namespace {
@@ -218,6 +221,25 @@ TEST_F(HomeTilesTest, TheListFillsTheSpaceBetweenTheTabsAndTheBanner) {
   EXPECT_EQ(home->p1->object().parent(), &home->object());
   EXPECT_FLOAT_EQ(home->rectView->sizeDelta().y, top - bottom);
   EXPECT_FLOAT_EQ(home->rectView->sizeDelta().y, 1920 - 200 - 150 - 160);
+}
+
+// A home screen built without the managers it works with says so in the log and does nothing else.
+class HomeWithoutManagersTest : public testing_support::AppFixture {};
+
+TEST_F(HomeWithoutManagersTest, AHomeScreenWithoutItsManagersWarnsAndDoesNothing) {
+  gunsim::RegisterGameContent(app());
+  app().scenes().registerScene("BareHome", [](engine::Application&) { gunsim::BuildHomeCanvas(); });
+  ASSERT_TRUE(app().scenes().loadSceneNow("BareHome"));
+  Step(2);
+  EXPECT_TRUE(log().contains(engine::LogLevel::Warning, gunsim::UIHomeCanvas::kNoDataManager));
+  EXPECT_EQ(engine::find(kShootingPage)->childCount(), 0u);
+
+  engine::SceneObject* copy = engine::instantiate(gunsim::kGunTileTemplate);
+  ASSERT_NE(copy, nullptr);
+  auto* tile = copy->getComponent<UISelectGun>();
+  tile->currentMode = gunsim::GameMode::ModeShooting;
+  tile->OnSelectButton();
+  EXPECT_TRUE(log().contains(engine::LogLevel::Warning, UISelectGun::kNoGameManager));
 }
 
 }  // namespace
