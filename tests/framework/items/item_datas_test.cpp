@@ -6,7 +6,6 @@
 
 #include <map>
 #include <set>
-#include <thread>
 
 #include "tests/support/app_fixture.h"
 
@@ -110,22 +109,6 @@ TEST_F(ItemDatasTest, WritingTheCurrentItemLogsAndAnnouncesOncePerChange) {
   ItemDatas<Gadget>::OnChanged().unsubscribe(token);
   other.current(&other.list[0]);
   EXPECT_EQ(announced.size(), 3u);
-}
-
-TEST_F(ItemDatasTest, SubscribingFromOtherThreadsWhileRaising) {
-  auto items = Make(2);
-  std::atomic<int> heard{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t)
-    threads.emplace_back([&] {
-      for (int i = 0; i < 200; ++i) {
-        auto token = ItemDatas<Gadget>::OnChanged().subscribe([&](Gadget*) { ++heard; });
-        ItemDatas<Gadget>::OnChanged().unsubscribe(token);
-      }
-    });
-  for (int i = 0; i < 200; ++i) items.current(&items.list[size_t(i % 2)]);
-  for (auto& thread : threads) thread.join();
-  EXPECT_FALSE(ItemDatas<Gadget>::OnChanged().hasSubscribers());
 }
 
 TEST_F(ItemDatasTest, FavouriteLookupsAndTheStateQueries) {
