@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <type_traits>
+
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/sqlite_database.h"
@@ -77,8 +79,23 @@ struct KeyValueStore::Connection {
     return true;
   }
 
+  // A statement met another program's lock past the wait: the next ones do not wait for it until a write
+  // gets through (reads may pass while the other program holds the writes). A lock held that long is
+  // held longer, and a wait on every save would freeze the game again and again.
+  void metLock() {
+    if (lockedOut) return;
+    db.setBusyWait(0);
+    lockedOut = true;
+  }
+  void gotThrough() {
+    if (!lockedOut) return;
+    db.setBusyWait(kBusyWaitMs);
+    lockedOut = false;
+  }
+
   SqliteDatabase db;
   bool verified;  // the checks run before any statement is prepared
+  bool lockedOut = false;
   SqliteStatement get;
   SqliteStatement set;
   SqliteStatement has;
@@ -216,12 +233,22 @@ KeyValueStore::Connection& KeyValueStore::connection() {
 }
 
 namespace {
-// Runs a statement, turning SQLite's failure into the store's.
-template <class Run>
-auto guarded(Run&& run) {
+enum class Statement { Reads, Writes };
+
+// Runs a statement on the connection, turning SQLite's failure into the store's.
+template <class Connection, class Run>
+auto guarded(Connection& c, Statement kind, Run&& run) {
   try {
-    return run();
+    if constexpr (std::is_void_v<decltype(run())>) {
+      run();
+      if (kind == Statement::Writes) c.gotThrough();
+    } else {
+      auto result = run();
+      if (kind == Statement::Writes) c.gotThrough();
+      return result;
+    }
   } catch (const SqliteError& error) {
+    if (error.code() == SQLITE_BUSY || error.code() == SQLITE_LOCKED) c.metLock();
     throw StoreError(error.what());
   }
 }
@@ -235,7 +262,7 @@ std::optional<KeyValueStore::Entry> KeyValueStore::get(const std::string& key) {
     if (it == memory_.end()) return std::nullopt;
     return it->second;
   }
-  return guarded([&]() -> std::optional<Entry> {
+  return guarded(c, Statement::Reads, [&]() -> std::optional<Entry> {
     SqliteStatementUse get(c.get);
     get->bind(1, key);
     if (!get->step()) return std::nullopt;
@@ -246,7 +273,7 @@ std::optional<KeyValueStore::Entry> KeyValueStore::get(const std::string& key) {
 void KeyValueStore::set(const std::string& key, std::string_view type, const Value& value) {
   std::lock_guard lock(mutex_);
   Connection& c = connection();
-  guarded([&] {
+  guarded(c, Statement::Writes, [&] {
     SqliteStatementUse set(c.set);
     set->bind(1, key);
     set->bind(2, type);
@@ -267,7 +294,7 @@ bool KeyValueStore::has(const std::string& key) {
   std::lock_guard lock(mutex_);
   Connection& c = connection();
   if (table_.keptInMemory) return memory_.count(key) > 0;
-  return guarded([&] {
+  return guarded(c, Statement::Reads, [&] {
     SqliteStatementUse has(c.has);
     has->bind(1, key);
     return has->step();
@@ -277,7 +304,7 @@ bool KeyValueStore::has(const std::string& key) {
 void KeyValueStore::remove(const std::string& key) {
   std::lock_guard lock(mutex_);
   Connection& c = connection();
-  guarded([&] {
+  guarded(c, Statement::Writes, [&] {
     SqliteStatementUse remove(c.remove);
     remove->bind(1, key);
     remove->step();
@@ -288,7 +315,7 @@ void KeyValueStore::remove(const std::string& key) {
 void KeyValueStore::removeAll() {
   std::lock_guard lock(mutex_);
   Connection& c = connection();
-  guarded([&] {
+  guarded(c, Statement::Writes, [&] {
     SqliteStatementUse remove(c.removeAll);
     remove->step();
   });

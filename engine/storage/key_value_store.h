@@ -5,9 +5,11 @@
 // Making a store never raises and never waits long. A file that cannot be opened (locked by another
 // program past a short wait, not permitted, read-only, or in a data folder that cannot be used) leaves
 // the store unavailable: the cause is logged once, every use raises StoreUnavailable, and a use at least
-// a second (of real time) after the last try opens it again if it can, without waiting. A file that is
-// damaged (no database, cut short, empty) is moved aside under a new name beside it, where the player
-// can still recover it, reported, and replaced by a new, empty store.
+// a second (of real time) after the last try opens it again if it can, without waiting. On an open file,
+// a statement that meets another program's lock past that short wait raises, and the next statements do
+// not wait for the lock until a write gets through. A file that is damaged (no database, cut short,
+// empty) is moved aside under a new name beside it, where the player can still recover it, reported,
+// and replaced by a new, empty store.
 //
 // Each set or delete is one transaction (see SqliteDatabase). A table kept in memory reads every entry
 // once when the file opens and answers gets from that copy, which every write keeps up to date (only

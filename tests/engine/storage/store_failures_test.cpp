@@ -94,6 +94,33 @@ TEST_F(StoreFailuresTest, ALockedStoreIsNotOverwrittenAndTheGameDoesNotWaitForIt
   expectOriginals();
 }
 
+TEST_F(StoreFailuresTest, AStoreLockedAfterItOpenedMakesTheGameWaitOnlyOnce) {
+  storeOriginals();
+  ASSERT_TRUE(saves().available() && prefs().available());
+  const auto started = std::chrono::steady_clock::now();
+  {
+    // Another program holds the writes of both files: what is stored can still be read.
+    ForeignLock saveWrites(dataDir() / "save.sqlite", ForeignLock::Kind::Writes);
+    ForeignLock prefsWrites(dataDir() / "preferences.sqlite", ForeignLock::Kind::Writes);
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_THROW(saves().save("Zem_Data", std::vector<int>{i}), engine::StoreError);
+      prefs().setInt("DebugModeIsOn", 0);
+      EXPECT_EQ(saves().load<std::vector<int>>("Zem_Data"), (std::vector<int>{3, 1, 4}));
+    }
+    EXPECT_EQ(prefs().getInt("DebugModeIsOn"), 1);  // a set that did not get through is not kept
+  }
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_LT(waited, 1.0);
+  EXPECT_EQ(log().countLevel(engine::LogLevel::Error), 1);  // the preferences' report; saves raise
+
+  // Let go: the next writes get through.
+  saves().save("Zem_Data", std::vector<int>{2, 7});
+  prefs().setInt("DebugModeIsOn", 2);
+  restartApp();
+  EXPECT_EQ(saves().load<std::vector<int>>("Zem_Data"), (std::vector<int>{2, 7}));
+  EXPECT_EQ(prefs().getInt("DebugModeIsOn"), 2);
+}
+
 TEST_F(StoreFailuresTest, FilesAndFoldersWithoutPermissionKeepTheirValues) {
   struct Case {
     const char* what;
