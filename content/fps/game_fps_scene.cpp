@@ -45,6 +45,7 @@ const Color kFloor = Color::rgba8(0x6B, 0x73, 0x62);
 const Color kLane = Color::rgba8(0x86, 0x8E, 0x7C);
 const Color kWall = Color::rgba8(0x6A, 0x72, 0x7C);
 const Color kBerm = Color::rgba8(0x7A, 0x6D, 0x5A);
+const Color kBaffle = Color::rgba8(0x58, 0x60, 0x6C);
 
 engine::SceneObject* Block(const char* name, engine::SceneObject* parent, Vec3 size, Vec3 position,
                            Color color) {
@@ -57,7 +58,8 @@ engine::SceneObject* Block(const char* name, engine::SceneObject* parent, Vec3 s
 }
 
 // A range down the camera's view: the floor with lane lines (from under the camera's feet, so none
-// ends in sight), side walls, a berm at the far end and three target boards at growing distances.
+// ends in sight), side walls, overhead baffles, a berm at the far end and three target boards at
+// growing distances.
 void BuildRange() {
   engine::SceneObject* range = engine::createObject("Range");
   Block("Floor", range, {12, 0.1f, 58}, {0, -0.05f, 29.5f}, kFloor);
@@ -66,6 +68,10 @@ void BuildRange() {
   Block("WallLeft", range, {0.4f, 3.2f, 58}, {-6.2f, 1.6f, 29.5f}, kWall);
   Block("WallRight", range, {0.4f, 3.2f, 58}, {6.2f, 1.6f, 29.5f}, kWall);
   Block("Berm", range, {12.8f, 4.5f, 1}, {0, 2.25f, 58}, kBerm);
+  // Baffles across the top of the walls, as on a covered range: they frame the sky above the lanes,
+  // nearer together towards the far end, and stop above the berm so it stays in sight.
+  for (float z : {6.f, 15.f, 27.f, 41.f})
+    Block("Baffle", range, {12.8f, 0.45f, 0.7f}, {0, 3.42f, z}, kBaffle);
   struct Board {
     float x, z;
   };
