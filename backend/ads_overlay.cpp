@@ -1,4 +1,4 @@
-// Drawing the ads stand-in's views, and its close button.
+// The ads stand-in's views on screen, and the taps that reach them.
 #include "backend/ads_overlay.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/ads_overlay_layout.h"
 #include "engine/camera/screen_metrics.h"
 #include "engine/ui/canvas_manager.h"
 #include "engine/ui/event_system.h"
@@ -17,36 +18,6 @@ namespace {
 
 using engine::Color;
 using engine::Rect;
-
-TextStyle plain(float size, HorizontalAlign h = HorizontalAlign::Center,
-                VerticalAlign v = VerticalAlign::Middle) {
-  TextStyle s;
-  s.fontSize = size;
-  s.richText = false;  // ad texts are shown as written
-  s.horizontal = h;
-  s.vertical = v;
-  return s;
-}
-
-void frame(DrawList& list, Rect r, float width, Color color) {
-  list.fillRect(quadFromRect({r.x, r.y, r.width, width}), color);
-  list.fillRect(quadFromRect({r.x, r.yMax() - width, r.width, width}), color);
-  list.fillRect(quadFromRect({r.x, r.y, width, r.height}), color);
-  list.fillRect(quadFromRect({r.xMax() - width, r.y, width, r.height}), color);
-}
-
-std::string formatTitle(sdk::AdFormat format) {
-  switch (format) {
-    case sdk::AdFormat::Interstitial:
-      return "Interstitial ad";
-    case sdk::AdFormat::Rewarded:
-      return "Rewarded ad";
-    case sdk::AdFormat::AppOpen:
-      return "App-open ad";
-    default:
-      return "Ad";
-  }
-}
 
 sdk::SimulatedMobileAds* adsOf(engine::Application& app) {
   auto* sdks = app.findService<sdk::Sdks>();
@@ -84,6 +55,12 @@ Rect AdsOverlay::closeButtonRect(int screenWidth, int) {
   return {float(screenWidth) - size - 40, 60, size, size};
 }
 
+Rect AdsOverlay::continueRect(int screenWidth, int screenHeight) {
+  Rect close = closeButtonRect(screenWidth, screenHeight);
+  float width = 520, height = 110;
+  return {close.x - 30 - width, close.center().y - height / 2, width, height};
+}
+
 void AdsOverlay::draw(DrawList& list) {
   sdk::SimulatedMobileAds* ads = adsOf(app_);
   if (!ads) return;
@@ -91,34 +68,23 @@ void AdsOverlay::draw(DrawList& list) {
   float density = ads->config().screenDensity > 0 ? ads->config().screenDensity : 1.f;
   for (const sdk::BannerInfo& b : ads->banners()) {
     if (!b.visible || !b.loaded) continue;
-    Rect r = placeBanner(b, density, W, H);
-    bool mrec = b.size.kind() == sdk::AdSize::Kind::MediumRectangle;
-    list.fillRect(quadFromRect(r), mrec ? Color::rgba8(236, 239, 244) : Color::rgba8(245, 245, 245));
-    frame(list, r, 4, Color::rgba8(60, 64, 72));
-    float badge = std::min(r.height * 0.45f, 48.f);
-    list.fillRect(quadFromRect({r.x + 4, r.y + 4, badge * 1.4f, badge}), Color::rgba8(250, 200, 40));
-    list.drawText(quadFromRect({r.x + 4, r.y + 4, badge * 1.4f, badge}), "Ad", plain(badge * 0.6f),
-                  Color::rgba8(30, 30, 30));
-    float textSize = std::clamp(r.height * 0.28f, 14.f, 40.f);
-    list.drawText(quadFromRect({r.x, r.y, r.width, r.height * (mrec ? 0.6f : 0.62f)}), b.size.text(),
-                  plain(textSize), Color::rgba8(40, 44, 52));
-    list.drawText(quadFromRect({r.x, r.y + r.height * 0.55f, r.width, r.height * 0.4f}), b.unitId,
-                  plain(textSize * 0.7f), Color::rgba8(90, 96, 108));
+    // Each load of the view, refreshes included, brings a creative of its own.
+    drawBannerAd(list, pictures_, placeBanner(b, density, W, H), b.objectId * 131 + uint64_t(b.loads),
+                 b.size.kind() == sdk::AdSize::Kind::MediumRectangle);
   }
 
   std::optional<sdk::FullScreenInfo> shown = ads->onScreen();
   if (!shown) {
     countdownAd_ = 0;
+    pictures_.endFrame();
     return;
   }
-  list.fillRect(quadFromRect({0, 0, W, H}), Color::rgba8(16, 20, 28));
-  list.fillRect(quadFromRect({W * 0.1f, H * 0.3f, W * 0.8f, H * 0.3f}), Color::rgba8(48, 110, 200));
-  list.drawText(quadFromRect({0, H * 0.18f, W, H * 0.1f}), formatTitle(shown->format), plain(84),
-                Color::white());
-  list.drawText(quadFromRect({W * 0.1f, H * 0.3f, W * 0.8f, H * 0.3f}), "Stand-in ad", plain(64),
-                Color::white());
-  list.drawText(quadFromRect({0, H * 0.62f, W, H * 0.05f}), shown->unitId, plain(36),
-                Color::rgba8(170, 180, 200));
+  FullScreenAdView view;
+  view.format = shown->format;
+  view.unitId = shown->unitId;
+  view.seed = shown->objectId;
+  view.close = closeButtonRect(int(W), int(H));
+  view.proceed = continueRect(int(W), int(H));
   if (shown->format == sdk::AdFormat::Rewarded) {
     double now = app_.time().unscaledTime;
     if (countdownAd_ != shown->objectId || !shown->opened) {
@@ -127,23 +93,23 @@ void AdsOverlay::draw(DrawList& list) {
     }
     double rewardAfter = ads->config().behaviourFor(sdk::AdFormat::Rewarded, shown->unitId).rewardAfter;
     double left = rewardAfter - (now - openedAt_);
-    std::string text =
-        left > 0 ? "Reward in " + std::to_string(int(std::ceil(left))) + " s" : "Reward earned";
-    list.drawText(quadFromRect({0, H * 0.7f, W, H * 0.08f}), text, plain(60), Color::rgba8(250, 200, 40));
+    view.rewardText = left > 0 ? "Reward in " + std::to_string(int(std::ceil(left))) + " s" : "Reward earned";
   }
-  Rect close = closeButtonRect(int(W), int(H));
-  list.fillRect(quadFromRect(close), Color::rgba8(240, 240, 240));
-  list.drawText(quadFromRect(close), "X", plain(80), Color::rgba8(20, 20, 20));
+  drawFullScreenAd(list, pictures_, view);
+  pictures_.endFrame();
 }
 
 bool AdsOverlay::pointer(PointerPhase phase, engine::Vec2 at) {
   sdk::SimulatedMobileAds* ads = adsOf(app_);
   if (!ads) return false;
   engine::ScreenInfo screen = app_.service<engine::ScreenMetrics>().info();
-  if (ads->onScreen()) {
+  if (std::optional<sdk::FullScreenInfo> shown = ads->onScreen()) {
     Rect close = closeButtonRect(screen.width, screen.height);
-    if (phase == PointerPhase::Press) pressOnClose_ = close.contains(at);
-    if (phase == PointerPhase::Release && pressOnClose_ && close.contains(at)) {
+    Rect proceed = continueRect(screen.width, screen.height);
+    bool appOpen = shown->format == sdk::AdFormat::AppOpen;
+    auto onClose = [&] { return close.contains(at) || (appOpen && proceed.contains(at)); };
+    if (phase == PointerPhase::Press) pressOnClose_ = onClose();
+    if (phase == PointerPhase::Release && pressOnClose_ && onClose()) {
       pressOnClose_ = false;
       ads->closeCurrent();
     }

@@ -3,6 +3,7 @@
 // to see a short blink.
 #include <gtest/gtest.h>
 
+#include "backend/ads_overlay.h"
 #include "backend/consent_overlay.h"
 #include "backend/device_overlay.h"
 #include "engine/device/phone_camera_service.h"
@@ -39,7 +40,9 @@ TEST_F(OverlayTest, ABannerShowsAtTheBottomAndTakesThePressesOnIt) {
   Step(2);
   // 320 x 50 dp at the SDK's density of 2.8125: 900 x 140 pixels, centred on the bottom edge.
   frame();
-  EXPECT_TRUE(near(pixel(970, 1920 - 70), Color::rgba8(245, 245, 245)));
+  // The banner's creative covers its rectangle; the game shows beside it.
+  EXPECT_FALSE(near(pixel(970, 1920 - 70), Color::rgba8(0, 90, 0)));
+  EXPECT_FALSE(near(pixel(110, 1920 - 20), Color::rgba8(0, 90, 0)));
   EXPECT_TRUE(near(pixel(60, 1920 - 70), Color::rgba8(0, 90, 0)));
   tapFromTop({970, 1920 - 70});
   EXPECT_EQ(clicks, 0);
@@ -49,6 +52,42 @@ TEST_F(OverlayTest, ABannerShowsAtTheBottomAndTakesThePressesOnIt) {
   Step();
   frame();
   EXPECT_TRUE(near(pixel(970, 1920 - 70), Color::rgba8(0, 90, 0)));
+}
+
+// A full-screen ad covers the game; an app-open ad also closes from its "Continue to app" control,
+// which an interstitial does not have.
+TEST_F(OverlayTest, AFullScreenAdClosesFromItsControlsOnly) {
+  auto* canvas = makeCanvas();
+  makeImage(canvas, "Under", {0, 0, 1080, 1920}, Color::rgba8(0, 90, 0));
+  auto& ads = standIns().simulatedAds();
+  ads.scriptShow("*", {sdk::ShowStep::opened()});  // held open
+  std::shared_ptr<sdk::InterstitialAd> interstitial;
+  std::shared_ptr<sdk::AppOpenAd> appOpen;
+  ads.loadInterstitial("ca-app-pub-3940256099942544/1033173712", {},
+                       [&](std::shared_ptr<sdk::InterstitialAd> ad, auto) { interstitial = ad; });
+  ads.loadAppOpen("ca-app-pub-3940256099942544/3419835294", {},
+                  [&](std::shared_ptr<sdk::AppOpenAd> ad, auto) { appOpen = ad; });
+  Step(2);
+  ASSERT_TRUE(interstitial && appOpen);
+  const Rect close = backend::AdsOverlay::closeButtonRect(1080, 1920);
+  const Rect proceed = backend::AdsOverlay::continueRect(1080, 1920);
+
+  interstitial->show();
+  Step(2);
+  frame();
+  for (Vec2 p : {Vec2{540, 300}, Vec2{540, 1200}, Vec2{60, 1880}})
+    EXPECT_FALSE(near(pixel(int(p.x), int(p.y)), Color::rgba8(0, 90, 0))) << p.x << "," << p.y;
+  tapFromTop(proceed.center());
+  EXPECT_TRUE(ads.onScreen()) << "an interstitial has no way back to the app but its close button";
+  tapFromTop(close.center());
+  EXPECT_FALSE(ads.onScreen());
+
+  ads.scriptShow("*", {sdk::ShowStep::opened()});
+  appOpen->show();
+  Step(2);
+  ASSERT_TRUE(ads.onScreen());
+  tapFromTop(proceed.center());
+  EXPECT_FALSE(ads.onScreen());
 }
 
 TEST_F(OverlayTest, TheConsentFormIsAnsweredByItsButtons) {
