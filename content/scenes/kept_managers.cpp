@@ -3,10 +3,12 @@
 
 #include "ads/manager/ads_manager.h"
 #include "ads/manager/ads_setting.h"
+#include "ads/native/game_native_handle.h"
 #include "ads/overlay/ui_wait_screen.h"
 #include "ads/provider/ad_mob_handler.h"
 #include "content/templates/ads_loading_template.h"
 #include "content/templates/debug_mode_template.h"
+#include "content/templates/native_panel_templates.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "framework/dispatcher/main_thread_dispatcher.h"
@@ -29,6 +31,24 @@ class StartAdsWhenCreated : public engine::Component {
   }
 };
 
+// Starts the native slots and shows the small banner, as the start-up does at its end, once the ads have
+// started: before that the ads manager refuses native requests, and the slots would stay empty.
+class StartNativeSlotsWhenAdsReady : public engine::Component {
+ public:
+  void onUpdate() override {
+    AdsManager* ads = AdsManager::Instance();
+    GameNativeHandle* slots = GameNativeHandle::instance.get();
+    if (!ads || !slots) {
+      engine::destroy(this);
+      return;
+    }
+    if (!AdsManager::IsModuleInititalized(ads->adsProvider)) return;
+    slots->_InitNative();
+    if (AdsManager::UseSmallBanner()) ads->ShowSmallBanner(ads->adsProvider);
+    engine::destroy(this);
+  }
+};
+
 }  // namespace
 
 engine::SceneObject* MakeKeptManagers(engine::Application& app, bool runStartUp) {
@@ -46,7 +66,8 @@ engine::SceneObject* MakeKeptManagers(engine::Application& app, bool runStartUp)
     ads->SetAdsSetting(std::make_shared<const AdsSetting>(std::move(*settings)));
   engine::createObject("UIWaitScreen", root)->addComponent<UIWaitScreen>();
   app.assets().instantiate(kAdsLoadingTemplate, root);
-  // A root of its own: the debug mode's canvas keeps itself across loads.
+  // Roots of their own: the native slots and the debug mode's canvas keep themselves across loads.
+  app.assets().instantiate(kNativeSlotsTemplate);
   app.assets().instantiate(kDebugModeTemplate);
   return root;
 }
@@ -56,8 +77,10 @@ engine::SceneObject* EnsureKeptManagers(engine::Application& app) {
   engine::SceneObject* root = MakeKeptManagers(app, false);
   // Inside a scene builder the creation steps wait for its end, so the managers are found by their objects.
   if (auto* data = root->getComponentInChildren<DataGameManager>()) data->startRoutine(data->InitData());
-  if (auto* ads = root->getComponentInChildren<AdsManager>())
+  if (auto* ads = root->getComponentInChildren<AdsManager>()) {
     ads->object().addComponent<StartAdsWhenCreated>();
+    ads->object().addComponent<StartNativeSlotsWhenAdsReady>();
+  }
   // The scene plays as after the start-up, which ends with the game loaded.
   GameFlowHandle::gameLoaded = true;
   return root;

@@ -10,6 +10,7 @@
 #include "ads/native/ui_small_banner_helper.h"
 #include "content/look.h"
 #include "content/scenes/kept_managers.h"
+#include "content/templates/native_banner_place.h"
 #include "content/templates/native_panel_templates.h"
 #include "content/templates/shell_sprites.h"
 #include "content/templates/template_ui.h"
@@ -28,8 +29,8 @@ namespace {
 using engine::Color;
 using namespace template_ui;
 
-// Starts the native slots once the ads have, as the start-up does when the game has loaded, and wires
-// the screen's buttons. The screen asks for interstitials on demand, so it lifts their pacing.
+// Wires the screen's buttons (the kept managers start the native slots). The screen asks for
+// interstitials on demand, so it lifts their pacing.
 class NativeAdsScreen : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> mrecScreen;
@@ -52,16 +53,6 @@ class NativeAdsScreen : public engine::Component {
     }
   }
 
-  void onUpdate() override {
-    if (started_) return;
-    AdsManager* ads = AdsManager::Instance();
-    GameNativeHandle* slots = GameNativeHandle::instance.get();
-    if (!ads || !slots || !AdsManager::IsModuleInititalized(ads->adsProvider)) return;
-    started_ = true;
-    slots->_InitNative();
-    slots->ShowSmallBanner();
-  }
-
  private:
   void Wire(const char* path, std::function<void()> action) {
     engine::SceneObject* object = engine::find(path);
@@ -71,8 +62,6 @@ class NativeAdsScreen : public engine::Component {
   void SetMrecScreen(bool open) {
     if (engine::SceneObject* screen = mrecScreen.get()) screen->setActive(open);
   }
-
-  bool started_ = false;
 };
 
 engine::Button* MenuButton(engine::SceneObject* parent, const std::string& name, const std::string& caption,
@@ -109,7 +98,6 @@ engine::SceneObject* BuildMrecScreen(engine::SceneObject* canvas) {
 
 void BuildNativeAdsScene(engine::Application& app) {
   EnsureKeptManagers(app);
-  if (!GameNativeHandle::instance) app.assets().instantiate(kNativeSlotsTemplate);
 
   engine::SceneObject* cameraObject = engine::createObject("Main Camera");
   cameraObject->setTag(engine::kMainCameraTag);
@@ -119,6 +107,7 @@ void BuildNativeAdsScene(engine::Application& app) {
   engine::RectTransform::ensure(*canvas);
   canvas->addComponent<engine::Canvas>();
   canvas->addComponent<engine::CanvasScaler>();
+  canvas->addComponent<NativeBannerPlace>();
   Picture(Stretch(canvas, "Background"), look::kNight);
   engine::RectTransform* header = Element(canvas, "Header", {0, 1}, {1, 1}, {0, 0}, {0, 200}, {0.5f, 1});
   Picture(header, look::kNavy);

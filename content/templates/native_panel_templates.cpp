@@ -16,6 +16,7 @@
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/animation/ui_anim_base.h"
@@ -183,6 +184,11 @@ void Entrance(AdmobNativePanel* panel, engine::RectTransform* card, float rise) 
 AdmobNativePanel* BuildNativeBannerPanel(engine::SceneObject* parent) {
   constexpr float kWidth = 1020, kHeight = 300;
   engine::RectTransform* holder = BottomHolder(parent, "Banner", kWidth, kHeight);
+  // Out of sight until a screen with room for it is up (NativeBannerPlace).
+  auto* place = holder->object().addComponent<engine::CanvasGroup>();
+  place->setAlpha(0);
+  place->setBlocksRaycasts(false);
+  place->setInteractable(false);
   engine::RectTransform* root = nullptr;
   AdmobNativePanel* panel = MakePanel(holder, AdmobNativeType::Default, root);
   engine::RectTransform* card = Card(panel, root);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ads/native/ui_small_banner_helper.h"
 #include "content/look.h"
 #include "content/templates/shell_sprites.h"
 #include "content/templates/template_ui.h"
@@ -48,6 +49,8 @@ engine::SceneObject* BuildSettingDialog(engine::Application& app) {
   root->addComponent<engine::CanvasScaler>();
   root->addComponent<engine::CanvasGroup>();
   auto* dialog = root->addComponent<UISetting>();
+  // The dialog dims the whole screen: the small banner waits until it closes.
+  root->addComponent<UISmallBannerHelper>();
 
   // The dim layer takes every tap that misses the panel, so nothing under the dialog reacts.
   Picture(Stretch(root, "Dim"), look::kDim);

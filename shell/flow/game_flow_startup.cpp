@@ -1,6 +1,7 @@
 // The start-up sequence: the loading steps, the splash wait, the splash ad and the background load of
 // "SplashScene", then the late consent retry once the game has loaded.
 #include "ads/manager/ads_manager.h"
+#include "ads/native/game_native_handle.h"
 #include "ads/overlay/ads_loading.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -128,6 +129,9 @@ engine::Routine GameFlowHandle::_InitComplete() {
   // The load made "SplashScene" the active scene.
   AdsLoading::HideLoading();
   gameLoaded = true;
+  MainThreadDispatcher::Enqueue([] {
+    if (GameNativeHandle* slots = GameNativeHandle::instance.get()) slots->_InitNative();
+  });
   if (AdsManager* ads = AdsManager::Instance(); ads && AdsManager::UseSmallBanner())
     ads->ShowSmallBanner(ads->adsProvider);
 }

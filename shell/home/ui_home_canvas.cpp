@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ads/native/game_native_handle.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -38,6 +39,7 @@ UISelectGun* MakeTile(const std::string& prefab, engine::SceneObject* parent, Ga
 }  // namespace
 
 void UIHomeCanvas::onStart() {
+  if (GameNativeHandle* slots = GameNativeHandle::instance.get()) slots->ShowSmallBanner();
   _dataManager = DataGameManager::instance;
   if (DataGameManager* data = _dataManager.get()) {
     gunShootingData = data->gunDataMode_1;

@@ -3,6 +3,7 @@
 // one waits), and the three ways to play.
 #include <gtest/gtest.h>
 
+#include "ads/native/game_native_handle.h"
 #include "content/scenes/home_canvas_builder.h"
 #include "content/templates/gun_tile_template.h"
 #include "engine/core/time.h"
@@ -221,6 +222,32 @@ TEST_F(HomeTilesTest, TheListFillsTheSpaceBetweenTheTabsAndTheBanner) {
   EXPECT_EQ(home->p1->object().parent(), &home->object());
   EXPECT_FLOAT_EQ(home->rectView->sizeDelta().y, top - bottom);
   EXPECT_FLOAT_EQ(home->rectView->sizeDelta().y, 1920 - 200 - 150 - 160);
+}
+
+// The small banner: asked for at the home screen's first frame, and kept away while the settings
+// dialog dims the screen.
+TEST_F(HomeTilesTest, TheSmallBannerShowsAtTheFirstFrameAndWaitsBehindTheSettingsDialog) {
+  auto bannerCalls = [this] {
+    std::vector<std::string> seen;
+    for (const std::string& call : provider->calls)
+      if (call == "ShowBanner" || call == "HideBanner") seen.push_back(call);
+    return seen;
+  };
+  ASSERT_TRUE(gunsim::GameNativeHandle::instance) << "the kept managers hold the native slots";
+  provider->calls.clear();
+  ASSERT_TRUE(app().scenes().loadSceneNow(gunsim::ScStatic::MODE_SHOOTING));
+  Step(2);
+  EXPECT_EQ(bannerCalls(), std::vector<std::string>{"ShowBanner"});
+
+  provider->calls.clear();
+  ASSERT_TRUE(ui().Tap("HomeCanvas/Header/BtnSetting"));
+  Step(2);
+  ASSERT_NE(world().find("MenuManager/UISetting"), nullptr);
+  EXPECT_EQ(bannerCalls(), std::vector<std::string>{"HideBanner"});
+  ASSERT_TRUE(ui().Tap("MenuManager/UISetting/Panel/BtnClose"));
+  Step(60);
+  EXPECT_EQ(world().find("MenuManager/UISetting"), nullptr);
+  EXPECT_EQ(bannerCalls(), (std::vector<std::string>{"HideBanner", "ShowBanner"}));
 }
 
 // A home screen built without the managers it works with says so in the log and does nothing else.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/native/game_native_handle.h"
 #include "content/scenes/init_scene.h"
 #include "content/templates/shell_templates.h"
 #include "engine/core/scene_manager.h"
@@ -146,6 +147,10 @@ TEST_F(StartUp, TheSplashSceneLoadsHeldAtNinetyPercentThenBecomesActive) {
   ASSERT_TRUE(RunUntil([] { return GameFlowHandle::gameLoaded; }, 0.3));
   EXPECT_TRUE(log().contains("AdsLoading HideLoading"));
   EXPECT_TRUE(provider->Called("ShowBanner")) << "the small banner's switch is on";
+  // The native slots start at the dispatcher's next drain.
+  auto* slots = gunsim::GameNativeHandle::instance.get();
+  ASSERT_NE(slots, nullptr) << "the first scene holds the native slots";
+  ASSERT_TRUE(RunUntil([slots] { return slots->IsInitiated(); }, 0.1));
   // The kept managers outlived the first scene.
   EXPECT_NE(Flow(), nullptr);
   EXPECT_NE(gunsim::UMP::Instance(), nullptr);

@@ -1,0 +1,26 @@
+// The native banner's place on the screens that have room for it.
+#include "content/templates/native_banner_place.h"
+
+#include "ads/native/game_native_handle.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
+
+namespace gunsim {
+
+void NativeBannerPlace::SetNativeBannerSeen(bool seen) {
+  GameNativeHandle* slots = GameNativeHandle::instance.get();
+  const size_t banner = size_t(NativePriority::Banner);
+  if (!slots || slots->nativeParent.size() <= banner) return;
+  engine::SceneObject* holder = slots->nativeParent[banner].get();
+  auto* group = holder ? holder->getComponent<engine::CanvasGroup>() : nullptr;
+  if (!group) return;
+  group->setAlpha(seen ? 1.f : 0.f);
+  group->setBlocksRaycasts(seen);
+  group->setInteractable(seen);
+}
+
+void NativeBannerPlace::onEnable() { SetNativeBannerSeen(true); }
+
+void NativeBannerPlace::onDisable() { SetNativeBannerSeen(false); }
+
+}  // namespace gunsim
