@@ -193,7 +193,7 @@ void drawBannerAd(DrawList& list, CreativePictures& pictures, Rect r, uint64_t s
   list.fillRect(quadFromRect({r.x + edge, r.y + edge, r.width - 2 * edge, r.height - 2 * edge}), kCard);
 
   if (!mediumRectangle) {
-    // A strip: icon, badge and name over the headline, the button at the right.
+    // A strip: icon, badge and name over the maker and rating, the button at the right.
     const float h = r.height, pad = h * 0.12f;
     const Rect iconRect{r.x + pad, r.y + pad, h - 2 * pad, h - 2 * pad};
     icon(list, pictures, seed, creative, iconRect);
@@ -204,7 +204,8 @@ void drawBannerAd(DrawList& list, CreativePictures& pictures, Rect r, uint64_t s
     const float nameX = textX + h * 0.3f * 1.5f + pad * 0.6f;
     clippedText(list, {nameX, r.y + h * 0.08f, cta.x - pad - nameX, h * 0.42f}, creative.product,
                 style(h * 0.26f, true), kInk);
-    clippedText(list, {textX, r.y + h * 0.52f, cta.x - pad - textX, h * 0.4f}, creative.headline,
+    // A strip has no room for the headline: the maker and rating fit on its second line.
+    clippedText(list, {textX, r.y + h * 0.52f, cta.x - pad - textX, h * 0.4f}, makerLine(creative),
                 style(h * 0.2f), kSubtle);
     picture(list, pictures, Pictures::AdChoices, 0,
             {r.xMax() - h * 0.2f - edge, r.y + edge, h * 0.2f, h * 0.2f}, 64);
