@@ -20,6 +20,8 @@ constexpr uint64_t kKeepTextPaints = 300;
 constexpr size_t kMaxCachedBytes = size_t(128) << 20;
 constexpr size_t kTrimCachedBytes = size_t(96) << 20;
 constexpr size_t kMaxGeometryTextures = 64;
+// How far into a list the painter looks for an opaque cover of the whole screen.
+constexpr size_t kCoverScanCommands = 4;
 
 struct Rgba8 {
   uint8_t r, g, b, a;
@@ -141,8 +143,19 @@ void Painter::paint(const DrawList& list, SDL_Surface* target, engine::Rect area
   applyClip();
   engine::Color bg = list.background();
   bg.a = 1;
-  fillPixels({clipX0_, clipY0_, clipX1_ - clipX0_, clipY1_ - clipY0_}, bg);
-  for (const DrawCommand& c : list.commands()) {
+  // What lies under an opaque fill or picture over the whole screen (the background, a camera's
+  // clear under a scene's backdrop) would only be painted over: painting starts at the last such
+  // command among the first few.
+  const std::vector<DrawCommand>& commands = list.commands();
+  size_t first = 0;
+  bool covered = false;
+  for (size_t i = 0; i < commands.size() && i < kCoverScanCommands; ++i) {
+    if (commands[i].kind != DrawKind::Rect && commands[i].kind != DrawKind::Image) break;
+    if (hidesClip(commands[i])) first = i, covered = true;
+  }
+  if (!covered) fillPixels({clipX0_, clipY0_, clipX1_ - clipX0_, clipY1_ - clipY0_}, bg);
+  for (size_t i = first; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
     switch (c.kind) {
       case DrawKind::Rect:
         fill(c.quad, c.color);
@@ -216,36 +229,71 @@ void Painter::fill(const Quad& quad, engine::Color color) {
   triangles(v, {});
 }
 
-void Painter::blend(SDL_Surface* picture, int px, int py) {
-  int x0 = std::max(px, clipX0_), y0 = std::max(py, clipY0_);
-  int x1 = std::min(px + picture->w, clipX1_), y1 = std::min(py + picture->h, clipY1_);
+void Painter::blend(const Scaled& picture, int px, int py) {
+  const SDL_Surface* src = picture.surface;
+  const int x0 = std::max(px, clipX0_), y0 = std::max(py, clipY0_);
+  const int x1 = std::min(px + src->w, clipX1_), y1 = std::min(py + src->h, clipY1_);
+  if (x0 >= x1 || y0 >= y1) return;
+  // The clip in the picture's own columns.
+  const int from = x0 - px, to = x1 - px;
   for (int y = y0; y < y1; ++y) {
-    const uint8_t* s = static_cast<const uint8_t*>(picture->pixels) +
-                       size_t(y - py) * size_t(picture->pitch) + size_t(x0 - px) * 4;
-    uint8_t* d = static_cast<uint8_t*>(target_->pixels) + size_t(y) * size_t(target_->pitch) + size_t(x0) * 4;
-    for (int x = x0; x < x1; ++x, s += 4, d += 4) {
-      uint32_t a = s[3];
-      if (a == 0) continue;
-      if (a == 255) {
-        std::memcpy(d, s, 4);
+    const int row = y - py;
+    const uint8_t* s = static_cast<const uint8_t*>(src->pixels) + size_t(row) * size_t(src->pitch);
+    uint8_t* d = static_cast<uint8_t*>(target_->pixels) + size_t(y) * size_t(target_->pitch) + size_t(px) * 4;
+    const Run* run = picture.runs.data() + picture.rowRuns[size_t(row)];
+    const Run* end = picture.runs.data() + picture.rowRuns[size_t(row) + 1];
+    for (; run != end; ++run) {
+      const int a = std::max(from, int(run->x)), b = std::min(to, int(run->x) + int(run->length));
+      if (a >= b) continue;
+      if (run->kind == Run::Opaque) {
+        std::memcpy(d + size_t(a) * 4, s + size_t(a) * 4, size_t(b - a) * 4);
         continue;
       }
-      uint32_t inv = 255 - a;
-      d[0] = uint8_t(div255(s[0] * a + d[0] * inv));
-      d[1] = uint8_t(div255(s[1] * a + d[1] * inv));
-      d[2] = uint8_t(div255(s[2] * a + d[2] * inv));
-      d[3] = uint8_t(a + div255(d[3] * inv));
+      for (int x = a; x < b; ++x) {
+        const uint8_t* sp = s + size_t(x) * 4;
+        uint8_t* dp = d + size_t(x) * 4;
+        const uint32_t alpha = sp[3], inv = 255 - alpha;
+        dp[0] = uint8_t(div255(sp[0] * alpha + dp[0] * inv));
+        dp[1] = uint8_t(div255(sp[1] * alpha + dp[1] * inv));
+        dp[2] = uint8_t(div255(sp[2] * alpha + dp[2] * inv));
+        dp[3] = uint8_t(alpha + div255(dp[3] * inv));
+      }
     }
   }
 }
 
-void Painter::blit(const Source& source, engine::Rect uv, engine::Rect r, engine::Color tint) {
-  int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+void Painter::findRuns(Scaled& picture) {
+  const SDL_Surface* src = picture.surface;
+  picture.runs.clear();
+  picture.rowRuns.assign(size_t(src->h) + 1, 0);
+  for (int y = 0; y < src->h; ++y) {
+    const uint8_t* p = static_cast<const uint8_t*>(src->pixels) + size_t(y) * size_t(src->pitch);
+    for (int x = 0; x < src->w;) {
+      const uint8_t alpha = p[size_t(x) * 4 + 3];
+      int end = x + 1;
+      if (alpha == 0) {
+        while (end < src->w && p[size_t(end) * 4 + 3] == 0) ++end;
+      } else if (alpha == 255) {
+        while (end < src->w && p[size_t(end) * 4 + 3] == 255) ++end;
+        picture.runs.push_back({uint32_t(x), uint32_t(end - x), Run::Opaque});
+      } else {
+        while (end < src->w && p[size_t(end) * 4 + 3] != 0 && p[size_t(end) * 4 + 3] != 255) ++end;
+        picture.runs.push_back({uint32_t(x), uint32_t(end - x), Run::Translucent});
+      }
+      x = end;
+    }
+    picture.rowRuns[size_t(y) + 1] = uint32_t(picture.runs.size());
+  }
+}
+
+const Painter::Scaled* Painter::scaledPicture(const Source& source, engine::Rect uv, engine::Rect r,
+                                              engine::Color tint, int& x0, int& y0) {
+  x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
   int x1 = int(std::lround(r.xMax())), y1 = int(std::lround(r.yMax()));
   int w = x1 - x0, h = y1 - y0;
-  if (w <= 0 || h <= 0 || x1 <= clipX0_ || x0 >= clipX1_ || y1 <= clipY0_ || y0 >= clipY1_) return;
+  if (w <= 0 || h <= 0 || x1 <= clipX0_ || x0 >= clipX1_ || y1 <= clipY0_ || y0 >= clipY1_) return nullptr;
   Rgba8 t = toRgba8(tint);
-  if (t.a == 0) return;
+  if (t.a == 0) return nullptr;
   char tintText[16];
   std::snprintf(tintText, sizeof tintText, "%02x%02x%02x%02x", t.r, t.g, t.b, t.a);
   std::string key =
@@ -254,12 +302,56 @@ void Painter::blit(const Source& source, engine::Rect uv, engine::Rect r, engine
   if (it == scaled_.end()) {
     Scaled s;
     s.surface = scaleTint(source.surface, uv, w, h, t);
-    if (!s.surface) return;
-    cachedBytes_ += size_t(w) * size_t(h) * 4;
-    it = scaled_.emplace(std::move(key), s).first;
+    if (!s.surface) return nullptr;
+    findRuns(s);
+    s.bytes = size_t(w) * size_t(h) * 4 + s.runs.size() * sizeof(Run) + s.rowRuns.size() * sizeof(uint32_t);
+    cachedBytes_ += s.bytes;
+    it = scaled_.emplace(std::move(key), std::move(s)).first;
   }
   it->second.lastUsed = paints_;
-  blend(it->second.surface, x0, y0);
+  return &it->second;
+}
+
+void Painter::blit(const Source& source, engine::Rect uv, engine::Rect r, engine::Color tint) {
+  int x = 0, y = 0;
+  if (const Scaled* picture = scaledPicture(source, uv, r, tint, x, y)) blend(*picture, x, y);
+}
+
+bool Painter::straightImage(const DrawCommand& c, Source& source, engine::Rect& uvPixels,
+                            engine::Rect& targetRect) {
+  if (c.kind != DrawKind::Image || !isAxisAligned(c.quad) || !sourceFor(c.image, source)) return false;
+  engine::Vec2 a = toTarget(c.quad[0]), b = toTarget(c.quad[2]);
+  float W = float(source.surface->w), H = float(source.surface->h);
+  uvPixels = {c.uv.x * W, c.uv.y * H, c.uv.width * W, c.uv.height * H};
+  targetRect = {a.x, a.y, b.x - a.x, b.y - a.y};
+  return true;
+}
+
+bool Painter::hidesClip(const DrawCommand& c) {
+  const auto coversClip = [&](int x0, int y0, int x1, int y1) {
+    return x0 <= clipX0_ && y0 <= clipY0_ && x1 >= clipX1_ && y1 >= clipY1_;
+  };
+  if (c.kind == DrawKind::Rect) {
+    if (!isAxisAligned(c.quad) || toRgba8(c.color).a != 255) return false;
+    engine::Vec2 a = toTarget(c.quad[0]), b = toTarget(c.quad[2]);
+    return coversClip(int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x)),
+                      int(std::lround(b.y)));
+  }
+  Source source;
+  engine::Rect uv, r;
+  if (!straightImage(c, source, uv, r)) return false;
+  int x = 0, y = 0;
+  const Scaled* picture = scaledPicture(source, uv, r, c.color, x, y);
+  if (!picture || !coversClip(x, y, x + picture->surface->w, y + picture->surface->h)) return false;
+  // Opaque where it meets the clip: a backdrop's soft outer edge may lie off screen.
+  const uint32_t from = uint32_t(clipX0_ - x), to = uint32_t(clipX1_ - x);
+  for (int row = clipY0_ - y; row < clipY1_ - y; ++row) {
+    const Run* run = picture->runs.data() + picture->rowRuns[size_t(row)];
+    const Run* end = picture->runs.data() + picture->rowRuns[size_t(row) + 1];
+    while (run != end && run->x + run->length <= from) ++run;
+    if (run == end || run->kind != Run::Opaque || run->x > from || run->x + run->length < to) return false;
+  }
+  return true;
 }
 
 void Painter::image(const DrawCommand& c) {
@@ -282,10 +374,8 @@ void Painter::image(const DrawCommand& c) {
     triangles(v, c.image);
     return;
   }
-  engine::Vec2 a = toTarget(c.quad[0]), b = toTarget(c.quad[2]);
-  float W = float(source.surface->w), H = float(source.surface->h);
-  blit(source, {c.uv.x * W, c.uv.y * H, c.uv.width * W, c.uv.height * H}, {a.x, a.y, b.x - a.x, b.y - a.y},
-       c.color);
+  engine::Rect uv, r;
+  if (straightImage(c, source, uv, r)) blit(source, uv, r, c.color);
 }
 
 void Painter::parallelogram(const Source& source, engine::Rect uv, const Quad& quad, engine::Color tint) {
@@ -555,7 +645,7 @@ bool Painter::textSource(const std::string& content, int pixelSize, bool bold, b
 void Painter::evict() {
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     if (paints_ - it->second.lastUsed > kKeepScaledPaints) {
-      cachedBytes_ -= size_t(it->second.surface->w) * size_t(it->second.surface->h) * 4;
+      cachedBytes_ -= it->second.bytes;
       SDL_FreeSurface(it->second.surface);
       it = scaled_.erase(it);
     } else {
@@ -570,7 +660,7 @@ void Painter::evict() {
     for (auto& [used, k] : order) {
       if (cachedBytes_ <= kTrimCachedBytes) break;
       auto it = scaled_.find(k);
-      cachedBytes_ -= size_t(it->second.surface->w) * size_t(it->second.surface->h) * 4;
+      cachedBytes_ -= it->second.bytes;
       SDL_FreeSurface(it->second.surface);
       scaled_.erase(it);
     }

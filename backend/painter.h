@@ -1,7 +1,9 @@
 // Turns a draw list into pixels of a 32-bit RGBA surface (an off-screen picture or the window's
 // canvas). Unrotated pictures and text are scaled and tinted once into a cache and then blended
-// unscaled, which keeps a frame of a busy canvas cheap; rectangles are filled directly; rotated quads
-// and triangles go through SDL's software renderer. Cached pictures unused for a while are let go.
+// unscaled, their opaque runs copied row by row, which keeps a frame of a busy canvas cheap; what an
+// opaque cover of the whole screen at the start of a list hides is not painted; rectangles are filled
+// directly; rotated quads and triangles go through SDL's software renderer. Cached pictures unused
+// for a while are let go.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +38,7 @@ class Painter {
   // The screen-to-target mapping of the last paint.
   float scale() const { return scale_; }
   engine::Vec2 offset() const { return offset_; }
-  // Bytes held by scaled pictures, and how many there are.
+  // Bytes held by scaled pictures (with their runs), and how many there are.
   size_t cachedBytes() const { return cachedBytes_; }
   size_t cachedCount() const { return scaled_.size(); }
 
@@ -46,9 +48,21 @@ class Painter {
     SDL_Surface* surface = nullptr;
     std::string key;  // names the picture and its content
   };
+  // A stretch of one row of a picture whose pixels are all opaque, or all partly see-through.
+  // Fully transparent stretches have none.
+  struct Run {
+    enum Kind : uint8_t { Opaque, Translucent };
+    uint32_t x = 0, length = 0;
+    Kind kind = Opaque;
+  };
   struct Scaled {
     SDL_Surface* surface = nullptr;
     uint64_t lastUsed = 0;
+    // Its rows as runs, found once when the picture is made: opaque runs are copied whole and
+    // transparent pixels are never visited. Row y's runs are runs[rowRuns[y] .. rowRuns[y + 1]).
+    std::vector<Run> runs;
+    std::vector<uint32_t> rowRuns;
+    size_t bytes = 0;  // its pixels and runs
   };
   struct Owned {
     SDL_Surface* surface = nullptr;
@@ -73,7 +87,16 @@ class Painter {
   void parallelogram(const Source& source, engine::Rect uv, const Quad& quad, engine::Color tint);
   // Blends the source's uv part, scaled to the target rectangle and tinted.
   void blit(const Source& source, engine::Rect uvPixels, engine::Rect targetRect, engine::Color tint);
-  void blend(SDL_Surface* picture, int x, int y);
+  // The source's uv part scaled to the target rectangle and tinted, from the cache (made on a miss),
+  // and where its top-left lands; none when nothing of it would show.
+  const Scaled* scaledPicture(const Source& source, engine::Rect uvPixels, engine::Rect targetRect,
+                              engine::Color tint, int& x, int& y);
+  // An unturned picture command: its source, its uv part in source pixels and its target rectangle.
+  bool straightImage(const DrawCommand& c, Source& source, engine::Rect& uvPixels, engine::Rect& targetRect);
+  // The command paints an opaque fill or picture over the whole clip.
+  bool hidesClip(const DrawCommand& c);
+  void blend(const Scaled& picture, int x, int y);
+  static void findRuns(Scaled& picture);
   void pushClip(engine::Rect clip);
   void popClip();
   void applyClip();

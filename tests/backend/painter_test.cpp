@@ -134,6 +134,73 @@ TEST_F(PainterTest, ARawTextureIsUploadedAgainWhenItsContentChanges) {
   EXPECT_TRUE(near(at(100, 50), Color::rgba8(0, 0, 255)));
 }
 
+// Makes a 200 x 100 picture whose rows mix opaque, transparent and half see-through stretches of every
+// length, each row shifted, so that runs start and end on every column.
+void FillMixed(engine::Texture& texture) {
+  texture.resize(200, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const int phase = (x + 3 * y) % 23;
+      const uint8_t alpha = phase < 9 ? 255 : phase < 15 ? 0 : uint8_t(40 + 20 * (phase - 15));
+      texture.setPixel(x, y, Color::rgba8(uint8_t(x), uint8_t(2 * y), 200, alpha));
+    }
+}
+
+TEST_F(PainterTest, APictureBlendsPixelForPixelInsideAClipThatCutsItsRuns) {
+  engine::Texture texture;
+  FillMixed(texture);
+  list_.fillRect(quadFromRect({0, 0, 200, 100}), Color::rgba8(250, 250, 0));
+  list_.pushClip({37, 13, 101, 60});
+  list_.drawImage(quadFromRect({0, 0, 200, 100}), {nullptr, "", &texture, backend::textureDigest(texture)},
+                  {0, 0, 1, 1}, Color::white());
+  list_.popClip();
+  renderer_.paint(list_);
+  renderer_.readBack(picture_);
+  int wrong = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const bool clipped = x >= 37 && x < 138 && y >= 13 && y < 73;
+      const Color under = Color::rgba8(250, 250, 0), over = texture.getPixel(x, y);
+      const Color expected =
+          clipped ? Color{over.r * over.a + under.r * (1 - over.a), over.g * over.a + under.g * (1 - over.a),
+                          over.b * over.a + under.b * (1 - over.a), 1}
+                  : under;
+      if (!near(picture_.getPixel(x, y), expected) && ++wrong <= 5)
+        ADD_FAILURE() << "pixel " << x << "," << y;
+    }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(PainterTest, WhatAnOpaqueCoverHidesIsSkippedButNotWhatShowsThroughItsEdge) {
+  engine::Texture cover(200, 100);
+  cover.fill(Color::rgba8(0, 0, 255));
+  engine::Texture edged(200, 100);
+  edged.fill(Color::rgba8(0, 0, 255));
+  for (int y = 0; y < 100; ++y) edged.setPixel(0, y, Color::rgba8(0, 0, 255, 0));
+  const Color red = Color::rgba8(255, 0, 0), blue = Color::rgba8(0, 0, 255);
+  auto paint = [&](const engine::Texture& picture, engine::Rect where) {
+    list_.clear();
+    list_.fillRect(quadFromRect({0, 0, 200, 100}), red);
+    list_.drawImage(quadFromRect(where), {nullptr, "", &picture, backend::textureDigest(picture)},
+                    {0, 0, 1, 1}, Color::white());
+    list_.fillRect(quadFromRect({90, 40, 20, 20}), {1, 1, 1, 0.5f});
+  };
+  paint(cover, {0, 0, 200, 100});
+  EXPECT_TRUE(near(at(0, 50), blue));
+  EXPECT_TRUE(near(at(100, 50), Color::rgba8(128, 128, 255))) << "what comes after the cover is drawn";
+  // A see-through column on screen: the fill under it shows there.
+  paint(edged, {0, 0, 200, 100});
+  EXPECT_TRUE(near(at(0, 50), red));
+  EXPECT_TRUE(near(at(1, 50), blue));
+  // The same column off screen: the cover hides everything.
+  paint(edged, {-2, 0, 202, 100});
+  EXPECT_TRUE(near(at(0, 50), blue));
+  // A cover that leaves a row of the screen open.
+  paint(cover, {0, 1, 200, 99});
+  EXPECT_TRUE(near(at(50, 0), red));
+  EXPECT_TRUE(near(at(50, 1), blue));
+}
+
 TEST(PainterTurned, ALargeTurnedPictureIsSampledInsideItsQuad) {
   // A gun-sized picture, left half red and right half blue, turned 10 degrees and enlarged: the size
   // at which SDL's software geometry faults.
