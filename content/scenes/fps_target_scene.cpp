@@ -10,7 +10,6 @@
 #include "content/templates/setting_dialog_template.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
-#include "engine/ui/canvas_scaler.h"
 #include "game/mode3/fps_target_controller.h"
 #include "game/mode3/hand_controller.h"
 #include "game/mode3/ui_home_fps_target.h"
@@ -21,19 +20,6 @@
 #include "shell/screens/ui_setting.h"
 
 namespace gunsim {
-namespace {
-
-constexpr const char* kLandscapeSettingDialogTemplate = "UISettingLandscape";
-
-// The settings dialog is laid out for a portrait screen; scaled between the screen's width and its
-// height it keeps its size on a landscape one too, instead of growing past the screen's height.
-engine::SceneObject* BuildLandscapeSettingDialog(engine::Application& app) {
-  engine::SceneObject* root = BuildSettingDialog(app);
-  if (auto* scaler = root->getComponent<engine::CanvasScaler>()) scaler->setMatchWidthOrHeight(0.5f);
-  return root;
-}
-
-}  // namespace
 
 void BuildFpsTargetScene(engine::Application& app) {
   EnsureKeptManagers(app);
@@ -43,7 +29,7 @@ void BuildFpsTargetScene(engine::Application& app) {
   auto* menus = engine::createObject("MenuManager")->addComponent<MenuManager>();
   menus->dialogPrefabs = {PrefabRef::Of<UIIngameFpsTarget>(kIngameFpsTargetTemplate),
                           PrefabRef::Of<UIResult>(kResultFpsTargetTemplate),
-                          PrefabRef::Of<UISetting>(kLandscapeSettingDialogTemplate)};
+                          PrefabRef::Of<UISetting>(kSettingDialogTemplate)};
 
   auto* controller = engine::createObject("FPSTargetController")->addComponent<FPSTargetController>();
   controller->currentGun = world.hand;
@@ -58,7 +44,6 @@ void RegisterFpsTargetContent(engine::Application& app) {
   app.assets().registerTemplate(kIngameFpsTargetTemplate, BuildIngameFpsTarget);
   app.assets().registerTemplate(kResultFpsTargetTemplate, BuildResultFpsTarget);
   app.assets().registerTemplate(kResultRowTemplate, BuildResultRow);
-  app.assets().registerTemplate(kLandscapeSettingDialogTemplate, BuildLandscapeSettingDialog);
   app.scenes().registerScene(ScStatic::MODE_TARGET, BuildFpsTargetScene);
 }
 

@@ -22,6 +22,10 @@ namespace {
 using engine::Color;
 using namespace template_ui;
 
+constexpr float kPanelHeight = 1000;
+// The panel and a margin around it, in canvas units: as wide as the shell's portrait reference.
+constexpr engine::Vec2 kSettingFitBox{1080, kPanelHeight + 200};
+
 // One row: the setting's name on the left, its switch on the right.
 engine::Button* SwitchRow(engine::SceneObject* panel, const std::string& name, const std::string& caption,
                           float y, const engine::Sprite* picture, engine::Ref<engine::Image>& image) {
@@ -46,7 +50,12 @@ engine::SceneObject* BuildSettingDialog(engine::Application& app) {
   engine::SceneObject* root = engine::createObject(kSettingDialogTemplate);
   engine::RectTransform::ensure(*root);
   root->addComponent<engine::Canvas>();
-  root->addComponent<engine::CanvasScaler>();
+  // The whole panel, with a margin, stays on any screen held either way: the canvas is sized so that
+  // this box fits the screen. On a portrait screen that is the screen's width, as for every other
+  // screen of the shell; on a landscape one it is the height.
+  auto* scaler = root->addComponent<engine::CanvasScaler>();
+  scaler->setReferenceResolution(kSettingFitBox);
+  scaler->setScreenMatchMode(engine::ScreenMatchMode::Expand);
   root->addComponent<engine::CanvasGroup>();
   auto* dialog = root->addComponent<UISetting>();
   // The dialog dims the whole screen: the small banner waits until it closes.
@@ -56,7 +65,7 @@ engine::SceneObject* BuildSettingDialog(engine::Application& app) {
   Picture(Stretch(root, "Dim"), look::kDim);
 
   engine::RectTransform* panel =
-      Element(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {look::kPanelWidth, 1000});
+      Element(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {look::kPanelWidth, kPanelHeight});
   Picture(panel, Color::white(), shell_sprites::kPanel, engine::ImageType::Sliced);
   dialog->ObjAnim = &panel->object();
   Label(Element(&panel->object(), "Title", {0, 1}, {1, 1}, {0, -50}, {-80, 120}, {0.5f, 1}),

@@ -5,22 +5,26 @@
 #include <filesystem>
 
 #include "ads/overlay/ads_loading.h"
+#include "content/look.h"
 #include "content/templates/shell_sprites.h"
 #include "content/templates/shell_templates.h"
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
+#include "engine/device/screen_service.h"
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_manager.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_utility.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/storage/storage_handler.h"
 #include "game/data/helper_manager.h"
-#include "shell/menu/menu_manager.h"
 #include "shell/constants/sc_static.h"
+#include "shell/menu/menu_manager.h"
 #include "shell/screens/ui_setting.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/ui_driver.h"
@@ -110,6 +114,51 @@ TEST_F(ShellTemplatesTest, TheSettingsDialogOpensFromItsTemplateAndWorksByTaps) 
   EXPECT_FALSE(stored.isHaptic);
   Advance(0.5);
   EXPECT_EQ(UISetting::Instance(), nullptr);
+}
+
+TEST_F(ShellTemplatesTest, TheSettingsPanelFitsEveryScreenHeldEitherWay) {
+  struct Case {
+    int portraitWidth, portraitHeight;
+    engine::ScreenOrientation held;
+    float panelWidth;  // on screen; 0 where it only has to fit
+  };
+  const Case cases[] = {
+      {1080, 1920, engine::ScreenOrientation::Portrait, gunsim::look::kPanelWidth},
+      {720, 1280, engine::ScreenOrientation::Portrait, gunsim::look::kPanelWidth * 720 / 1080},
+      {1080, 2400, engine::ScreenOrientation::Portrait, gunsim::look::kPanelWidth},
+      {1536, 2048, engine::ScreenOrientation::Portrait, 0},
+      {1080, 1920, engine::ScreenOrientation::LandscapeLeft, 0},
+      {1080, 2400, engine::ScreenOrientation::LandscapeLeft, 0},
+      {1536, 2048, engine::ScreenOrientation::LandscapeLeft, 0},
+  };
+  AddManager();
+  engine::ScreenService& screen = engine::ScreenService::current();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.portraitWidth) + "x" + std::to_string(c.portraitHeight) +
+                 (c.held == engine::ScreenOrientation::Portrait ? " portrait" : " landscape"));
+    screen.setPortraitSize(c.portraitWidth, c.portraitHeight);
+    screen.turnDevice(c.held);
+    UISetting::Show();
+    Advance(0.5);  // the pop-in is over
+    engine::SceneObject* panel = app().world().find("MenuManager/UISetting/Panel");
+    ASSERT_NE(panel, nullptr);
+    engine::CanvasManager::find()->forceUpdateCanvases();
+    const engine::RectTransform* rect = engine::RectTransform::of(*panel);
+    const engine::Camera* camera = engine::RectTransformUtility::eventCameraFor(*rect);
+    const auto corners = rect->worldCorners();
+    const engine::Vec2 low = engine::RectTransformUtility::worldToScreenPoint(camera, corners[0]);
+    const engine::Vec2 high = engine::RectTransformUtility::worldToScreenPoint(camera, corners[2]);
+    EXPECT_GE(std::min(low.x, high.x), 0);
+    EXPECT_GE(std::min(low.y, high.y), 0);
+    EXPECT_LE(std::max(low.x, high.x), float(screen.width()));
+    EXPECT_LE(std::max(low.y, high.y), float(screen.height()));
+    if (c.panelWidth > 0) {
+      EXPECT_NEAR(std::abs(high.x - low.x), c.panelWidth, 1);
+    }
+    UISetting::Close();
+    Advance(0.5);
+    ASSERT_EQ(UISetting::Instance(), nullptr);
+  }
 }
 
 TEST_F(ShellTemplatesTest, TheSettingsDialogKeepsTapsFromWhatIsUnderIt) {
