@@ -5,6 +5,7 @@ For every mode-1 gun: guns/<name>/body.svg (the gun, 3-4 metal tones, its accent
 and a drop shadow for the game's dark background), flash.svg (its muzzle flash), shell.svg (its spent
 case) and bullet.svg (the round the bullet row shows, upright). For every gun of the three catalogues:
 guns/icons/<Sprite>.svg, the tile icon in two tones, named as the catalogue names the gun's sprite.
+For every mode-3 gun: mode3/hand_<name>.svg, the target range's hand holding the same drawing.
 guns/mode1_guns.json gives the game each mode-1 picture's pixel size and the points it places things
 at (muzzle, ejection port, grip, and the centre it is shown around).
 
@@ -19,12 +20,13 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from gun_art import effects  # noqa: E402
+from gun_art import effects, hand  # noqa: E402
 from gun_art.catalogue import MODE1, MODE2, MODE3  # noqa: E402
-from gun_art.svg import Style, fmt, render  # noqa: E402
+from gun_art.svg import Style, fmt, inner, render  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "assets" / "guns"
+HANDS = ROOT / "assets" / "mode3"
 
 METALS = {
     "steel": {"d": "#3A414F", "m": "#586274", "l": "#7E889B", "h": "#A9B2C3", "k": "#11141B"},
@@ -63,10 +65,22 @@ def icon_svg(drawing):
     # Outlines and shadows are drawn at the icon's scale, not the gun's.
     style = Style(tones=ICON_STYLE.tones, outline=ICON_STYLE.outline, outline_width=ICON_STYLE.outline_width / scale,
                   shadow=tuple((sx / scale, sy / scale, c, s / scale) for sx, sy, c, s in ICON_STYLE.shadow))
-    body = render(drawing.parts, drawing.width, drawing.height, style)
-    inner = body.split("\n", 1)[1].rsplit("</svg>", 1)[0]
+    body = inner(render(drawing.parts, drawing.width, drawing.height, style))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'<g transform="translate({fmt(dx)},{fmt(dy)}) scale({scale:.5f})">\n{inner}</g>\n</svg>\n')
+            f'<g transform="translate({fmt(dx)},{fmt(dy)}) scale({scale:.5f})">\n{body}</g>\n</svg>\n')
+
+
+def held_svg(gun):
+    """The target range's hand holding the gun: the same drawing as its icon, in the gun's own colours,
+    without the drop shadow that suits mode 1's night background."""
+    drawing = gun.draw()
+    style = gun_style(gun)
+
+    def render_gun(outline_width):
+        flat = Style(tones=style.tones, outline=style.outline, outline_width=outline_width)
+        return render(drawing.parts, drawing.width, drawing.height, flat)
+
+    return hand.held_svg(drawing, render_gun)
 
 
 def write(path, text):
@@ -101,9 +115,12 @@ def main():
         }
     for gun in MODE1 + MODE2 + MODE3:
         write(OUT / "icons" / f"{gun.sprite}.svg", icon_svg(gun.draw()))
+    for gun in MODE3:
+        write(HANDS / f"hand_{file_name(gun.sprite)}.svg", held_svg(gun))
     lines = [f'  "{name}": {json.dumps(entry)}' for name, entry in table.items()]
     write(OUT / "mode1_guns.json", "{\n" + ",\n".join(lines) + "\n}\n")
-    print(f"{len(MODE1)} guns and {len(MODE1 + MODE2 + MODE3)} icons written under {OUT}")
+    print(f"{len(MODE1)} guns and {len(MODE1 + MODE2 + MODE3)} icons written under {OUT}, "
+          f"{len(MODE3)} hands under {HANDS}")
 
 
 if __name__ == "__main__":

@@ -93,6 +93,11 @@ class Style:
         return self.tones[tone]
 
 
+def inner(document):
+    """What lies inside a document's <svg> element, to be drawn as part of another picture."""
+    return document.split("\n", 1)[1].rsplit("</svg>", 1)[0]
+
+
 def render(parts, width, height, style):
     """The SVG document of the parts on a transparent canvas of width x height."""
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
