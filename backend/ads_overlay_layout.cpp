@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace backend {
@@ -32,6 +33,13 @@ TextStyle style(float size, bool bold = false, HorizontalAlign h = HorizontalAli
   s.horizontal = h;
   s.vertical = v;
   return s;
+}
+
+// The product's name on one line of `width`: its size, made smaller for a long name. Bold glyphs of the
+// ad font average about two thirds of the size across.
+float nameSize(const AdCreative& creative, float width, float size) {
+  const float glyphs = float(std::strlen(creative.product));
+  return glyphs > 0 ? std::min(size, width / (glyphs * 0.68f)) : size;
 }
 
 // A rectangle with round corners, as a fan of flat triangles around its centre.
@@ -141,7 +149,8 @@ void drawFullScreenAd(DrawList& list, CreativePictures& pictures, const FullScre
   list.fillRect(quadFromRect(nameBand), Color::rgba8(0, 0, 0, 90));
   const Rect nameRoom = landscape ? nameBand : Rect{nameBand.x, nameBand.y + 10 * u, nameBand.width, 130 * u};
   clippedText(list, nameRoom, creative.product,
-              style((landscape ? 80 : 96) * u, true, HorizontalAlign::Center), Color::white());
+              style(nameSize(creative, nameRoom.width - 80 * u, 96 * u), true, HorizontalAlign::Center),
+              Color::white());
   badge(list, {40 * u, 60 * u}, 64 * u);
 
   // The app's card: icon, name, maker and rating, headline, the button.
@@ -167,7 +176,8 @@ void drawFullScreenAd(DrawList& list, CreativePictures& pictures, const FullScre
   }
   icon(list, pictures, ad.seed, creative, iconRect);
   const HorizontalAlign nameAlign = landscape ? HorizontalAlign::Center : HorizontalAlign::Left;
-  clippedText(list, name, creative.product, style(68 * u, true, nameAlign), kInk);
+  clippedText(list, name, creative.product, style(nameSize(creative, name.width, 68 * u), true, nameAlign),
+              kInk);
   clippedText(list, maker, makerLine(creative), style(42 * u, false, nameAlign), kSubtle);
   list.drawText(quadFromRect(headline), creative.headline,
                 style(56 * u, false, HorizontalAlign::Center, VerticalAlign::Middle, true), kInk);
@@ -202,8 +212,9 @@ void drawBannerAd(DrawList& list, CreativePictures& pictures, Rect r, uint64_t s
     const float textX = iconRect.xMax() + pad;
     badge(list, {textX, r.y + h * 0.14f}, h * 0.3f);
     const float nameX = textX + h * 0.3f * 1.5f + pad * 0.6f;
-    clippedText(list, {nameX, r.y + h * 0.08f, cta.x - pad - nameX, h * 0.42f}, creative.product,
-                style(h * 0.26f, true), kInk);
+    const float nameW = cta.x - pad - nameX;
+    clippedText(list, {nameX, r.y + h * 0.08f, nameW, h * 0.42f}, creative.product,
+                style(nameSize(creative, nameW, h * 0.26f), true), kInk);
     // A strip has no room for the headline: the maker and rating fit on its second line.
     clippedText(list, {textX, r.y + h * 0.52f, cta.x - pad - textX, h * 0.4f}, makerLine(creative),
                 style(h * 0.2f), kSubtle);
@@ -223,7 +234,7 @@ void drawBannerAd(DrawList& list, CreativePictures& pictures, Rect r, uint64_t s
   icon(list, pictures, seed, creative, iconRect);
   const float textX = iconRect.xMax() + pad, textW = r.xMax() - pad - textX;
   clippedText(list, {textX, iconRect.y, textW, iconRect.height * 0.55f}, creative.product,
-              style(r.height * 0.06f, true), kInk);
+              style(nameSize(creative, textW, r.height * 0.06f), true), kInk);
   clippedText(list, {textX, iconRect.y + iconRect.height * 0.55f, textW, iconRect.height * 0.45f},
               makerLine(creative), style(r.height * 0.042f), kSubtle);
   const Rect cta{r.x + pad, r.yMax() - pad - r.height * 0.12f, r.width - 2 * pad, r.height * 0.12f};
