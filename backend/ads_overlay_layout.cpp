@@ -89,6 +89,10 @@ void picture(DrawList& list, CreativePictures& pictures, Pictures kind, uint64_t
 
 void badge(DrawList& list, Vec2 topLeft, float height) {
   Rect r{topLeft.x, topLeft.y, height * 1.5f, height};
+  // A dark rim keeps the badge readable on a picture of the same colour.
+  const float rim = std::max(1.f, height * 0.06f);
+  roundedRect(list, {r.x - rim, r.y - rim, r.width + 2 * rim, r.height + 2 * rim}, height * 0.2f + rim,
+              Color::rgba8(0, 0, 0, 110));
   roundedRect(list, r, height * 0.2f, kBadge);
   list.drawText(quadFromRect(r), "Ad", style(height * 0.62f, true, HorizontalAlign::Center), kInk);
 }
