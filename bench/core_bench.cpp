@@ -61,7 +61,7 @@ void BM_Routines_ScaledWait(benchmark::State& state) {
   }
   state.counters["routines"] = double(app.world().routines().runningCount());
 }
-BENCHMARK(BM_Routines_ScaledWait)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Routines_ScaledWait)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_Dispatcher_FourProducers(benchmark::State& state) {
   engine::Application app(benchConfig());

@@ -57,12 +57,17 @@ void buildScreen(int count) {
   }
 }
 
+// The engine's services over a screen of `count` graphics, one frame in.
+engine::CanvasManager& openScreen(engine::Application& app, int count) {
+  engine::createEngineServices(app);
+  buildScreen(count);
+  app.stepFrames(1);
+  return app.service<engine::CanvasManager>();
+}
+
 void BM_UI_Raycast(benchmark::State& state) {
   engine::Application app(benchConfig("gunsim-bench-ui-raycast"));
-  engine::createEngineServices(app);
-  buildScreen(int(state.range(0)));
-  app.stepFrames(1);
-  auto& canvases = app.service<engine::CanvasManager>();
+  engine::CanvasManager& canvases = openScreen(app, int(state.range(0)));
   const engine::Vec2 points[] = {{540, 1860}, {33, 1880}, {700, 1000}, {1070, 40}, {5, 5}, {300, 1450}};
   std::vector<engine::UiRaycastHit> hits;
   size_t total = 0, i = 0;
@@ -75,13 +80,26 @@ void BM_UI_Raycast(benchmark::State& state) {
 }
 BENCHMARK(BM_UI_Raycast)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// What the first raycast of a frame (and drawing) pays: the graphics list rebuilt from the scene.
+// The first raycast of a frame over a scene that did not change since the last frame: the graphics
+// list it reads should still stand. Only the raycast is timed, not the frame before it.
+void BM_UI_FirstRaycastOfFrame(benchmark::State& state) {
+  engine::Application app(benchConfig("gunsim-bench-ui-first-raycast"));
+  engine::CanvasManager& canvases = openScreen(app, int(state.range(0)));
+  engine::UiRaycastHit hit;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.stepFrames(1);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(canvases.raycastTop({540, 960}, hit));
+  }
+  state.counters["graphics"] = double(canvases.drawList().size());
+}
+BENCHMARK(BM_UI_FirstRaycastOfFrame)->Arg(200)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+// What a raycast pays after a change anywhere in the UI: the graphics list rebuilt from the scene.
 void BM_UI_CanvasRefresh(benchmark::State& state) {
   engine::Application app(benchConfig("gunsim-bench-ui-refresh"));
-  engine::createEngineServices(app);
-  buildScreen(int(state.range(0)));
-  app.stepFrames(1);
-  auto& canvases = app.service<engine::CanvasManager>();
+  engine::CanvasManager& canvases = openScreen(app, int(state.range(0)));
   engine::UiRaycastHit hit;
   for (auto _ : state) {
     engine::CanvasManager::markGeometryDirty();

@@ -74,12 +74,14 @@ struct RoutineState {
   RoutineCoroutine coroutine;
   const Component* host = nullptr;
   std::shared_ptr<LifeToken> hostToken;  // the host's life token, to notice its destruction
+  uint64_t serial = 0;                   // start order
   WaitKind wait = WaitKind::None;
-  TimeTicks until = 0;     // the scaled or unscaled clock at which a timed wait ends
-  uint64_t waitFrame = 0;  // the frame in which the current wait began
-  uint64_t waitPass = 0;   // the end-of-frame pass in which the current wait began
+  uint64_t waitSerial = 0;  // counts the waits begun, so the runner can tell a wait it filed is over
+  TimeTicks until = 0;      // the scaled or unscaled clock at which a timed wait ends
+  uint64_t waitFrame = 0;   // the frame in which the current wait began
   std::function<bool()> predicate;
   std::weak_ptr<RoutineState> awaited;
+  std::shared_ptr<size_t> endedCount;  // the runner's count of routines that ended since its last sweep
   bool running = false;
   bool finished = false;
 };

@@ -17,6 +17,7 @@ void SceneObject::setActive(bool active) {
   ENGINE_ASSERT_MAIN_THREAD("SceneObject::setActive");
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  world_.markChanged(*this);
   bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
   bool was = activeInHierarchy_;
   bool now = parentActive && active;
@@ -66,6 +67,7 @@ void SceneObject::setSiblingIndex(int index) {
   list.erase(it);
   index = std::clamp(index, 0, int(list.size()));
   list.insert(list.begin() + index, std::move(self));
+  world_.markChanged(*this);
 }
 
 void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
@@ -80,6 +82,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
   if (it == from.end()) return;
   auto self = std::move(*it);
   from.erase(it);
+  if (parent_) world_.markChanged(*parent_);
   bool wasActive = activeInHierarchy_;
   parent_ = parent;
   if (parent) {
@@ -87,6 +90,9 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
   } else {
     world_.roots_.push_back(std::move(self));
   }
+  // Marked afresh: its old ancestors were marked, its new ones may not be.
+  changeEpoch_ = 0;
+  world_.markChanged(*this);
   if (worldPositionStays) {
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);

@@ -97,6 +97,10 @@ class SceneObject : public Lifetime {
 
   World& world() const { return world_; }
 
+  // Whether this object or anything below it moved, turned or scaled, was re-parented, re-ordered or
+  // (de)activated, or gained or lost a child after the given change epoch (World::closeChangeEpoch).
+  bool changedSince(uint64_t epoch) const { return changeEpoch_ > epoch; }
+
  private:
   friend class World;
   friend class Component;
@@ -119,6 +123,7 @@ class SceneObject : public Lifetime {
   bool destroying_ = false;
   bool kept_ = false;
   uint64_t serial_ = 0;
+  uint64_t changeEpoch_ = 0;  // the last change epoch in which this subtree changed
   SceneObject* parent_ = nullptr;
   Transform transform_;
   std::vector<std::unique_ptr<SceneObject>> children_;

@@ -4,12 +4,27 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
 Transform* Transform::parent() const {
   SceneObject* p = owner_.parent();
   return p ? &p->transform() : nullptr;
+}
+
+void Transform::changed() { owner_.world().markChanged(owner_); }
+
+void Transform::setLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;
+  localPosition_ = p;
+  changed();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+  if (s == localScale_) return;
+  localScale_ = s;
+  changed();
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -34,7 +49,7 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 
 void Transform::setPosition(Vec3 world) {
   Transform* up = parent();
-  localPosition_ = up ? up->inverseTransformPoint(world) : world;
+  setLocalPosition(up ? up->inverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -46,7 +61,10 @@ void Transform::setLocalRotation(Quat q) {
   // A unit quaternion read back as a float is within about 1e-7 of unit length; only a quaternion
   // that has drifted past that is renormalised, so setting back what was read changes nothing.
   const float lengthSquared = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-  localRotation_ = std::fabs(lengthSquared - 1) > 4e-6f ? q.normalized() : q;
+  if (std::fabs(lengthSquared - 1) > 4e-6f) q = q.normalized();
+  if (q == localRotation_) return;
+  localRotation_ = q;
+  changed();
 }
 
 void Transform::setRotation(Quat world) {

@@ -16,14 +16,14 @@ class Transform {
   Transform* parent() const;
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p);
   Quat localRotation() const { return localRotation_; }
   // Stored at unit length: rotations composed over many frames drift from it.
   void setLocalRotation(Quat q);
   Vec3 localEulerAngles() const { return localRotation_.toEuler(); }
   void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::fromEuler(degrees)); }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s);
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -47,6 +47,9 @@ class Transform {
   Vec3 right() const { return transformDirection({1, 0, 0}); }
 
  private:
+  // Tells the scene tree that this object moved, turned or scaled.
+  void changed();
+
   SceneObject& owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};

@@ -42,7 +42,14 @@ SceneObject* World::createObject(std::string name, SceneObject* parent) {
   } else {
     roots_.push_back(std::move(object));
   }
+  markChanged(*raw);
   return raw;
+}
+
+void World::markChanged(SceneObject& object) {
+  // Every ancestor of an object marked in this epoch is marked too, so the walk may stop there.
+  for (SceneObject* o = &object; o && o->changeEpoch_ != changeEpoch_; o = o->parent_)
+    o->changeEpoch_ = changeEpoch_;
 }
 
 void World::registerComponent(Component* component) {
@@ -318,6 +325,7 @@ void World::release(SceneObject& object) {
     constructing_.erase(std::remove_if(constructing_.begin(), constructing_.end(),
                                        [](Component* c) { return !c->isAlive(); }),
                         constructing_.end());
+  if (object.parent_) markChanged(*object.parent_);
   auto& list = object.parent_ ? object.parent_->children_ : roots_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
   if (it != list.end()) {

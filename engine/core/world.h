@@ -59,6 +59,14 @@ class World {
   void beginConstruction() { ++constructionDepth_; }
   void endConstruction();
 
+  // Change tracking for caches of what the tree looks like (the UI's graphics list). A change to an
+  // object (SceneObject::changedSince lists them) marks it and its ancestors with the current change
+  // epoch. A cache closes the epoch when it reads the tree and keeps the number it got; an object
+  // changed since when its mark is later. Marking stops at an ancestor marked in the same epoch, so
+  // a burst of changes under one root costs little more than the changes themselves.
+  uint64_t closeChangeEpoch() { return changeEpoch_++; }
+  void markChanged(SceneObject& object);
+
   RoutineRunner& routines() { return routines_; }
   size_t componentCount() const { return liveComponents_; }
   size_t objectCount() const { return liveObjects_; }
@@ -114,6 +122,7 @@ class World {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   RoutineRunner routines_;
+  uint64_t changeEpoch_ = 1;
   int constructionDepth_ = 0;
   uint64_t nextSerial_ = 1;
   size_t liveComponents_ = 0;

@@ -120,6 +120,7 @@ void CanvasManager::rebuildLayouts(bool all) {
     for (auto& c : controllers_)
       if (RectTransform* r = c.rect.get()) candidates.push_back(r);
   }
+  bool rebuilt = false;
   // Rebuilding can schedule more (a text resized by a fitter); a few rounds settle it.
   for (int round = 0; round < 4; ++round) {
     std::vector<Ref<RectTransform>> dirty;
@@ -145,6 +146,7 @@ void CanvasManager::rebuildLayouts(bool all) {
     for (RectTransform* r : roots)
       if (!inside(r)) top.push_back(r);
     for (RectTransform* r : top) {
+      rebuilt = true;
       try {
         LayoutRebuilder::forceRebuildLayoutImmediate(*r);
       } catch (...) {
@@ -153,6 +155,7 @@ void CanvasManager::rebuildLayouts(bool all) {
     }
   }
   dirtyLayouts_.clear();
+  if (!rebuilt) return;
   // What the rebuild did is the new normal.
   for (auto& c : controllers_)
     if (c.rect.get()) c.signature = c.controller->layoutSignature();
@@ -281,12 +284,45 @@ struct Walker {
 
 }  // namespace
 
+CanvasManager::CameraView CanvasManager::viewOf(Camera& camera) {
+  return {&camera,
+          camera.orthographic(),
+          camera.orthographicSize(),
+          camera.fieldOfView(),
+          camera.nearClipPlane(),
+          camera.farClipPlane(),
+          camera.depth(),
+          camera.pixelRect()};
+}
+
+bool CanvasManager::geometryChanged() const {
+  if (!built_ || builtVersion_ != RectTransform::geometryVersion()) return true;
+  for (const auto& root : builtRoots_) {
+    const SceneObject* r = root.get();
+    if (!r || r->changedSince(builtEpoch_)) return true;
+  }
+  for (const CameraView& view : builtViews_) {
+    Camera* camera = view.camera.get();
+    if (!camera || !(viewOf(*camera) == view)) return true;
+  }
+  return false;
+}
+
 void CanvasManager::ensureGeometry() {
-  if (builtFrame_ == app_.time().frameCount && builtVersion_ == RectTransform::geometryVersion()) return;
-  buildGeometry();
+  if (geometryChanged()) buildGeometry();
 }
 
 void CanvasManager::buildGeometry() {
+  // The epoch is closed before the walk, so a change made while it runs counts as one made after.
+  builtEpoch_ = app_.world().closeChangeEpoch();
+  builtVersion_ = RectTransform::geometryVersion();
+  builtRoots_.clear();
+  builtViews_.clear();
+  auto watchRoot = [this](SceneObject& object) {
+    Ref<SceneObject> root(&object.root());
+    if (std::find(builtRoots_.begin(), builtRoots_.end(), root) == builtRoots_.end())
+      builtRoots_.push_back(root);
+  };
   items_.clear();
   struct Unit {
     Canvas* canvas;
@@ -300,6 +336,13 @@ void CanvasManager::buildGeometry() {
     if (!c->isActiveAndEnabled() || !c->sortsAlone()) continue;
     Camera* cam = c->rootCanvas()->eventCamera();
     units.push_back({c, cam ? 0 : 1, cam ? cam->depth() : 0.f, c->sortingOrder(), c->enableSerial()});
+    watchRoot(c->object());
+    if (cam) {
+      watchRoot(cam->object());
+      CameraView view = viewOf(*cam);
+      if (std::find(builtViews_.begin(), builtViews_.end(), view) == builtViews_.end())
+        builtViews_.push_back(view);
+    }
   }
   std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
@@ -327,8 +370,7 @@ void CanvasManager::buildGeometry() {
     Walker walker{items_, u.canvas, u.canvas->rootCanvas()->eventCamera()};
     walker.visit(root, s, true);
   }
-  builtFrame_ = app_.time().frameCount;
-  builtVersion_ = RectTransform::geometryVersion();
+  built_ = true;
 }
 
 bool CanvasManager::hits(const UiDrawItem& item, Vec2 p) const {

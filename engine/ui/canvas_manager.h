@@ -4,7 +4,9 @@
 // Twice a frame (at FramePhase::Input, before pointer events, and at FramePhase::Tweens, after the
 // per-frame calls and routines) root canvases are placed over the screen and pending layouts are
 // rebuilt; forceUpdateCanvases() does the same at once and rebuilds every layout. The graphics list is
-// rebuilt when it is read in a new frame or after any UI change, so a hit test always sees the current
+// rebuilt when it is read after a change: of a UI element (markGeometryDirty), of anything in the
+// trees of the canvases or their cameras (the scene tree's change epochs), or of a camera's view. An
+// unchanged scene keeps its list from frame to frame, and a hit test always sees the current
 // rectangles.
 #pragma once
 
@@ -19,6 +21,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class RectTransform;
@@ -92,6 +95,8 @@ class CanvasManager : public Service {
     uint64_t signature;
   };
   void ensureGeometry();
+  // Whether anything the graphics list was built from has changed since.
+  bool geometryChanged() const;
   void buildGeometry();
   void placeCanvases();
   void rebuildLayouts(bool all);
@@ -105,8 +110,21 @@ class CanvasManager : public Service {
   std::vector<Ref<RectTransform>> dirtyLayouts_;
   std::vector<UiDrawItem> items_;
   std::shared_ptr<FontMetrics> fontMetrics_;
-  uint64_t builtFrame_ = ~0ull;
+  // What the graphics list was built from: the UI's geometry version, the scene tree's change epoch,
+  // the roots of the trees that hold the canvases and their cameras, and each camera's view.
+  struct CameraView {
+    Ref<Camera> camera;
+    bool orthographic;
+    float size, fieldOfView, nearPlane, farPlane, depth;
+    Rect pixelRect;
+    bool operator==(const CameraView&) const = default;
+  };
+  static CameraView viewOf(Camera& camera);
+  bool built_ = false;
   uint64_t builtVersion_ = 0;
+  uint64_t builtEpoch_ = 0;
+  std::vector<Ref<SceneObject>> builtRoots_;
+  std::vector<CameraView> builtViews_;
   bool updating_ = false;
 };
 

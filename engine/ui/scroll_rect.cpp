@@ -20,6 +20,7 @@ void ScrollRect::setViewport(RectTransform* viewport) {
   detachClip();
   viewport_ = viewport;
   if (isActiveAndEnabled()) attachClip();
+  RectTransform::markGeometryChanged();  // the clipped rectangle is another one now
 }
 
 void ScrollRect::attachClip() {

@@ -147,4 +147,76 @@ TEST_F(Routines, ReusableWaitDescriptorServesManyRoutines) {
   EXPECT_EQ(trace.size(), 3u);
 }
 
+// Routines whose waits end in one frame resume in start order, whatever kind of wait each one began
+// and whenever it began it.
+TEST_F(Routines, RoutinesDueInOneFrameResumeInStartOrderWhateverTheirWait) {
+  auto named = [](std::vector<std::string>* t, std::string name, int kind) -> engine::Routine {
+    if (kind == 0) co_await engine::WaitSeconds(0.1);
+    if (kind == 1) co_await engine::WaitRealSeconds(0.1);
+    if (kind == 2) co_await engine::WaitUntil([] { return engine::Time::time() >= 0.1; });
+    if (kind == 3) {
+      // Files its last wait after the routines started later have filed theirs.
+      co_await engine::WaitSeconds(0.05);
+      co_await engine::WaitSeconds(0.05);
+    }
+    if (kind == 4) {
+      co_await engine::WaitSeconds(0.05);
+      co_await engine::WaitUntil([] { return engine::Time::time() >= 0.1; });
+    }
+    t->push_back(name);
+  };
+  (void)host()->startRoutine(named(&trace, "a", 3));
+  (void)host()->startRoutine(named(&trace, "b", 2));
+  (void)host()->startRoutine(named(&trace, "c", 0));
+  (void)host()->startRoutine(named(&trace, "d", 4));
+  (void)host()->startRoutine(named(&trace, "e", 1));
+  (void)host()->startRoutine(named(&trace, "f", 0));
+  Step(5);
+  EXPECT_TRUE(trace.empty());
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
+}
+
+TEST_F(Routines, WhatAnEarlierRoutineDoesInAPassReachesTheLaterOnesInThatPass) {
+  engine::RoutineHandle later;
+  bool flag = false;
+  auto first = [](engine::RoutineHandle* victim, bool* f, std::vector<std::string>* t) -> engine::Routine {
+    co_await engine::WaitSeconds(0.1);
+    victim->stop();
+    *f = true;
+    t->push_back("first");
+  };
+  auto waitsForFlag = [](bool* f, std::vector<std::string>* t) -> engine::Routine {
+    co_await engine::WaitUntil([f] { return *f; });
+    t->push_back("saw the flag");
+  };
+  (void)host()->startRoutine(first(&later, &flag, &trace));
+  later = host()->startRoutine(waitScaled(trace, 0.1));
+  (void)host()->startRoutine(waitsForFlag(&flag, &trace));
+  Advance(0.1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"begin", "first", "saw the flag"}))
+      << "a routine stopped earlier in the pass does not resume; a condition met earlier is seen";
+}
+
+TEST_F(Routines, ManyWaitingRoutinesStoppedAndEndedAreLetGo) {
+  std::vector<engine::RoutineHandle> handles;
+  for (int i = 0; i < 3000; ++i)
+    handles.push_back(host()->startRoutine(waitScaled(trace, i % 2 ? 1e6 : 0.1)));
+  for (size_t i = 1; i < handles.size(); i += 4) handles[i].stop();  // half of the long waits
+  Advance(0.2);
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "end"), 1500);
+  EXPECT_EQ(app().world().routines().runningCount(), 750u);
+  for (size_t i = 3; i < handles.size(); i += 4) EXPECT_TRUE(handles[i].isRunning());
+  host()->stopAllRoutines();
+  Step();
+  EXPECT_EQ(app().world().routines().runningCount(), 0u);
+  // A new routine after all that still waits its time.
+  trace.clear();
+  (void)host()->startRoutine(waitScaled(trace, 0.1));
+  Step(5);
+  EXPECT_EQ(trace, (std::vector<std::string>{"begin"}));
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"begin", "end"}));
+}
+
 }  // namespace

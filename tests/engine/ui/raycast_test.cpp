@@ -253,5 +253,93 @@ TEST_F(RaycastTest, PointerOverUiForTheMouseAndForTouches) {
   EXPECT_TRUE(events().isPointerOverGameObject(1));
 }
 
+// The graphics list behind hits is kept from frame to frame while the scene stands still; a change
+// made straight to the scene tree (no UI call that would mark the list) shows in the very next hit.
+TEST_F(RaycastTest, HitsFollowChangesMadeStraightToTheSceneTree) {
+  struct Scene {
+    engine::Canvas* main;
+    engine::SceneObject* holder;  // centred, holding Front 300 px to the right of the centre
+    engine::Image* front;
+    engine::Camera* camera;  // the main canvas's camera, in the camera cases
+  };
+  struct Case {
+    const char* what;
+    bool onCamera;
+    std::function<void(RaycastTest&, Scene&)> change;
+    const char* after;  // front-most at Front's place once changed
+    // A frame later, when a camera's canvas has been placed in front of it again.
+    const char* afterFrame = nullptr;
+  };
+  const Case cases[] = {
+      {"moved by its Transform", false,
+       [](RaycastTest&, Scene& s) {
+         s.front->transform().setLocalPosition({-300, 0, 0});
+       },
+       "Back"},
+      {"its parent turned half round", false,
+       [](RaycastTest&, Scene& s) {
+         s.holder->transform().setLocalRotation(engine::Quat::angleAxis(180, {0, 0, 1}));
+       },
+       "Back"},
+      {"its parent scaled down", false,
+       [](RaycastTest&, Scene& s) {
+         s.holder->transform().setLocalScale({0.1f, 0.1f, 1});
+       },
+       "Back"},
+      {"its parent deactivated", false, [](RaycastTest&, Scene& s) { s.holder->setActive(false); }, "Back"},
+      {"its parent put first among its siblings", false,
+       [](RaycastTest&, Scene& s) { s.holder->setSiblingIndex(0); }, "Back"},
+      {"moved under a canvas behind", false,
+       [](RaycastTest& t, Scene& s) { s.holder->setParent(&t.makeCanvas("Under", -1)->object()); }, "Back"},
+      {"a box made over it", false,
+       [](RaycastTest& t, Scene& s) {
+         t.makeBox(&s.main->object(), "Newer", {300, 0}, {100, 100});
+       },
+       "Newer"},
+      {"the camera's view widened", true,
+       [](RaycastTest&, Scene& s) { s.camera->setOrthographicSize(s.camera->orthographicSize() * 2); }, "",
+       "Front"},
+      {"the camera moved", true,
+       [](RaycastTest&, Scene& s) {
+         s.camera->transform().setPosition(s.camera->transform().position() + Vec3{-1000, 0, 0});
+       },
+       "", "Front"},
+  };
+  const Vec2 frontPlace{540 + 300, 960};
+  for (const auto& c : cases) {
+    Scene s{};
+    s.main = makeCanvas("Main");
+    if (c.onCamera) {
+      s.camera = makeCamera(0);
+      s.main->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
+      s.main->setWorldCamera(s.camera);
+    }
+    fullScreen(s.main, "Back");
+    s.holder = &makeRect(&s.main->object(), "Holder", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0})->object();
+    s.front = makeBox(s.holder, "Front", {300, 0}, {100, 100});
+    Step(2);
+    ASSERT_EQ(topAt(frontPlace), "Front") << c.what;
+    c.change(*this, s);
+    EXPECT_EQ(topAt(frontPlace), c.after) << c.what << ", at once";
+    Step();
+    EXPECT_EQ(topAt(frontPlace), c.afterFrame ? c.afterFrame : c.after) << c.what << ", a frame later";
+    clearScene();
+  }
+}
+
+TEST_F(RaycastTest, ADestroyedBoxIsHitNoMore) {
+  auto* canvas = makeCanvas("Main");
+  fullScreen(canvas, "Back");
+  auto* front = makeBox(&canvas->object(), "Front", {0, 0}, {100, 100});
+  Step(2);
+  ASSERT_EQ(topAt({540, 960}), "Front");
+  world().destroy(&front->object());
+  Step();
+  EXPECT_EQ(topAt({540, 960}), "Back");
+  world().destroy(&canvas->object());
+  Step();
+  EXPECT_EQ(topAt({540, 960}), "");
+}
+
 }  // namespace
 }  // namespace ui_test
