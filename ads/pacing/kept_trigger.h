@@ -1,6 +1,6 @@
 // KeptTrigger<T>: what the three pacing triggers share: one instance for the whole run, kept across
 // scene loads from the first scene that places one, whose later copies destroy their own object, and
-// the one warning a trigger writes when it finds no ads manager to ask.
+// the one warning a trigger writes when it finds no manager to ask.
 #pragma once
 
 #include <string>
@@ -33,11 +33,14 @@ class KeptTrigger : public engine::Component {
   // The ads manager; null, with one warning per trigger, when there is none.
   AdsManager* Ads(const char* trigger) {
     AdsManager* ads = AdsManager::Instance();
-    if (!ads && !warnedMissing_) {
-      warnedMissing_ = true;
-      engine::logWarning(std::string(trigger) + ": no AdsManager; no interstitial is asked for");
-    }
+    if (!ads) WarnMissingOnce(std::string(trigger) + ": no AdsManager; no interstitial is asked for");
     return ads;
+  }
+  // The trigger's one warning about a missing manager; later ones are dropped.
+  void WarnMissingOnce(const std::string& warning) {
+    if (warnedMissing_) return;
+    warnedMissing_ = true;
+    engine::logWarning(warning);
   }
 
  private:

@@ -4,8 +4,8 @@
 
 namespace gunsim {
 
-// Places the click counter and the idle timer; copies placed by later loads of the scene remove
-// themselves.
+// Places the click counter, the idle timer and the collaboration timer; copies placed by later loads of the
+// scene remove themselves.
 void PlacePacingTriggers();
 
 }  // namespace gunsim

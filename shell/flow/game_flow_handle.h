@@ -5,7 +5,8 @@
 // record, starts ad-revenue tracking and the analytics service, gathers consent and, when consent allows,
 // starts the ads, moving the loading overlay's bar at every step; it then waits for the splash ads, shows
 // one, loads "SplashScene" in the background and marks the game loaded. Afterwards, once per launch, it asks
-// for consent again when ads were not allowed at start. It holds the foreground wait that covers the
+// for consent again when ads were not allowed at start, and it starts the native slots once the ads
+// have started. It holds the foreground wait that covers the
 // load of an app-open ad when the player comes back to the game (game_flow_handle_ads_open.cpp), and
 // saves the player record when the app goes to the background and when it quits
 // (game_flow_handle_save.cpp).
@@ -69,6 +70,8 @@ class GameFlowHandle : public PersistentSingleton<GameFlowHandle>, public GameFl
  private:
   void SplashWaitStep();
   void LateConsentRetryStep();
+  // Starts the native slots once the game has loaded and the ads have started.
+  void NativeStartStep();
   // Saving the player record when the app goes to the background.
   void SubscribeAppState();
   void UnsubscribeAppState();
@@ -77,6 +80,7 @@ class GameFlowHandle : public PersistentSingleton<GameFlowHandle>, public GameFl
   const engine::WaitSeconds waitForSeconds{0.1};
   // The late retry's one action: start the ads with the consent just given.
   std::function<void()> startAdsLate_;
+  bool nativesStarted_ = false;
   std::shared_ptr<sdk::MobileAds> appStateSource_;
   sdk::SubscriptionId appStateSubscription_ = 0;
 

@@ -1,5 +1,5 @@
 // The start-up sequence: the loading steps, the splash wait, the splash ad and the background load of
-// "SplashScene", then the late consent retry once the game has loaded.
+// "SplashScene", then the late consent retry and the start of the native slots once the game has loaded.
 #include "ads/manager/ads_manager.h"
 #include "ads/native/game_native_handle.h"
 #include "ads/overlay/ads_loading.h"
@@ -43,6 +43,7 @@ void GameFlowHandle::onStart() {
 void GameFlowHandle::onUpdate() {
   SplashWaitStep();
   LateConsentRetryStep();
+  NativeStartStep();
 }
 
 engine::Routine GameFlowHandle::DOInitSDK() {
@@ -155,6 +156,21 @@ void GameFlowHandle::LateConsentRetryStep() {
   }
   MainThreadDispatcher::Enqueue(
       ump->DOGatherConsent(OnceRoutine::Make(Helpers::ActionWrapper(startAdsLate_))));
+}
+
+void GameFlowHandle::NativeStartStep() {
+  if (nativesStarted_ || !gameLoaded) return;
+  const AdsManager* ads = AdsManager::Instance();
+  GameNativeHandle* natives = GameNativeHandle::instance.get();
+  // The slots ask for their ads once and again only on a click, a reload or a close, all of which need
+  // a loaded ad; so they start when the ad network is up (at once after a normal start-up, or after a
+  // late consent, or a slow network start), never before, when every request would be refused.
+  if (!ads || !natives || !AdsManager::IsModuleInititalized(ads->adsProvider)) return;
+  nativesStarted_ = true;
+  const engine::Ref<GameNativeHandle> slots = natives;
+  MainThreadDispatcher::Enqueue([slots] {
+    if (GameNativeHandle* live = slots.get()) live->_InitNative();
+  });
 }
 
 }  // namespace gunsim

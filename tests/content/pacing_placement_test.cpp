@@ -3,6 +3,7 @@
 // not, and the home screen's own handlers do not wipe the counter.
 #include <gtest/gtest.h>
 
+#include "ads/pacing/show_ads_banner.h"
 #include "ads/pacing/show_ads_in_game_play.h"
 #include "ads/pacing/show_ads_when_click_button.h"
 #include "content/game_content.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using gunsim::ScStatic;
+using gunsim::ShowAdsBanner;
 using gunsim::ShowAdsInGamePlay;
 using gunsim::ShowAdsWhenClickButton;
 
@@ -33,19 +35,24 @@ TEST_F(PacingPlacement, TheSplashSceneRunsWithoutTriggersAndTheHomeSceneKeepsOne
   Step(2);
   EXPECT_FALSE(ShowAdsWhenClickButton::instance);
   EXPECT_FALSE(ShowAdsInGamePlay::instance);
+  EXPECT_FALSE(ShowAdsBanner::instance);
 
   app().scenes().loadScene(ScStatic::MODE_SHOOTING);
   Step(2);
   ShowAdsWhenClickButton* counter = ShowAdsWhenClickButton::instance.get();
   ShowAdsInGamePlay* idle = ShowAdsInGamePlay::instance.get();
+  ShowAdsBanner* collab = ShowAdsBanner::instance.get();
   ASSERT_NE(counter, nullptr);
   ASSERT_NE(idle, nullptr);
+  ASSERT_NE(collab, nullptr);
   app().scenes().loadScene(ScStatic::MODE_SHOOTING);
   Step(2);
   EXPECT_EQ(ShowAdsWhenClickButton::instance.get(), counter);
   EXPECT_EQ(ShowAdsInGamePlay::instance.get(), idle);
+  EXPECT_EQ(ShowAdsBanner::instance.get(), collab);
   EXPECT_EQ(engine::findObjectsOfType<ShowAdsWhenClickButton>().size(), 1u);
   EXPECT_EQ(engine::findObjectsOfType<ShowAdsInGamePlay>().size(), 1u);
+  EXPECT_EQ(engine::findObjectsOfType<ShowAdsBanner>().size(), 1u);
 }
 
 TEST_F(PacingPlacement, TabsAndFreeTilesCountButATileUnlockedByAdsDoesNot) {

@@ -9,6 +9,7 @@
 
 #include "ads/native/game_native_handle.h"
 #include "content/scenes/init_scene.h"
+#include "content/templates/native_panel_templates.h"
 #include "content/templates/shell_templates.h"
 #include "engine/core/scene_manager.h"
 #include "services/analytics/firebase_handle.h"
@@ -163,6 +164,34 @@ TEST_F(StartUp, TheSmallBannerStaysAwayWhenItsSwitchIsOff) {
   Ads()->stepLoadSplash = 2;
   ASSERT_TRUE(RunUntilScene(ScStatic::SPLASH_SCENE, 5));
   EXPECT_FALSE(provider->Called("ShowBanner"));
+}
+
+// The native slots start once the game has loaded and the ad network is up, not before: their requests
+// would be refused then, and the slots ask again only on a click, a reload or a close.
+TEST_F(StartUp, TheNativeSlotsStartOnceTheGameHasLoadedAndTheAdNetworkIsUp) {
+  app().assets().instantiate(gunsim::kNativeSlotsTemplate);
+  gunsim::GameNativeHandle* natives = gunsim::GameNativeHandle::instance.get();
+  ASSERT_NE(natives, nullptr);
+  ASSERT_TRUE(RunUntilMessage("Ads Manager initialize...", 10));
+  Ads()->stepLoadSplash = 2;
+  ASSERT_TRUE(RunUntil([] { return GameFlowHandle::gameLoaded; }, 5));
+  Advance(2);
+  EXPECT_FALSE(natives->IsInitiated()) << "the ad network has not answered yet";
+  provider->SetInitialized();
+  Step(2);
+  EXPECT_TRUE(natives->IsInitiated());
+}
+
+TEST_F(StartUp, AnAdNetworkUpEarlyStartsTheNativeSlotsOnlyOnceTheGameHasLoaded) {
+  app().assets().instantiate(gunsim::kNativeSlotsTemplate);
+  provider->initializeOnInit = true;
+  ASSERT_TRUE(RunUntilMessage("Ads Manager initialize...", 10));
+  Ads()->stepLoadSplash = 2;
+  ASSERT_TRUE(RunUntilMessage("Loading game favorite...", 3));
+  EXPECT_FALSE(gunsim::GameNativeHandle::instance->IsInitiated());
+  ASSERT_TRUE(RunUntil([] { return GameFlowHandle::gameLoaded; }, 5));
+  Step(2);
+  EXPECT_TRUE(gunsim::GameNativeHandle::instance->IsInitiated());
 }
 
 // A build without "SplashScene": the log line, and the start-up stays on the first scene with the
