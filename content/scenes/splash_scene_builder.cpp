@@ -25,10 +25,17 @@ namespace {
 using engine::Color;
 using namespace template_ui;
 
-// Height of the header bar, and the centre of the pop-up measured from the top of the screen: half-way
-// between the bar and the top of the splash MREC (300 x 250 dp at the bottom, 703 px high).
+// Height of the header bar, the pop-up's height, and its centre measured from the top of the screen:
+// half-way between the bar and the top of the splash MREC, which stands on the small banner (300 x 250
+// dp over 50 dp at the bottom: 703 px over 141 px).
 constexpr float kTopBarHeight = 200;
-constexpr float kPopupCentreFromTop = 730;
+constexpr float kPopupHeight = 820;
+constexpr float kPopupCentreFromTop = 638;
+// The difficulty choices: their size, the first one's top and the step between them, from the top of
+// the pop-up.
+constexpr float kChoiceHeight = 120;
+constexpr float kFirstChoiceTop = 160;
+constexpr float kChoiceStep = 140;
 
 using Handler = void (SplashScene::*)();
 
@@ -43,7 +50,8 @@ void Bind(engine::Button* button, SplashScene* popup, Handler handler) {
 // One difficulty button: its caption, its picture (not chosen at first) and its tick, hidden.
 engine::Image* DifficultyButton(engine::SceneObject* panel, SplashScene* popup, const std::string& name,
                                 const std::string& caption, float y, Handler handler) {
-  engine::RectTransform* rect = Element(panel, name, {0.5f, 1}, {0.5f, 1}, {0, y}, {760, 140}, {0.5f, 1});
+  engine::RectTransform* rect =
+      Element(panel, name, {0.5f, 1}, {0.5f, 1}, {0, y}, {760, kChoiceHeight}, {0.5f, 1});
   engine::Image* picture =
       Picture(rect, Color::white(), shell_sprites::kChoiceOff, engine::ImageType::Sliced);
   Label(Element(&rect->object(), "Caption", {0, 0}, {1, 1}, {0, 6}, {0, 0}), caption, look::kTextButton,
@@ -82,7 +90,7 @@ void BuildPopup(engine::SceneObject* canvas, SplashScene* popup) {
   popup->tr = &anchor->object();
 
   engine::RectTransform* panel = Element(&group->object(), "Popup", {0.5f, 1}, {0.5f, 1},
-                                         {0, -kPopupCentreFromTop}, {look::kPanelWidth, 960});
+                                         {0, -kPopupCentreFromTop}, {look::kPanelWidth, kPopupHeight});
   Picture(panel, Color::white(), shell_sprites::kPanel, engine::ImageType::Sliced);
   popup->poup = &panel->object();
   popup->ObjAnim = &panel->object();
@@ -90,16 +98,17 @@ void BuildPopup(engine::SceneObject* canvas, SplashScene* popup) {
 
   Label(Element(p, "Title", {0, 1}, {1, 1}, {0, -50}, {-80, 90}, {0.5f, 1}), "<b>Choose your difficulty</b>",
         look::kTextHead, look::kInk);
-  popup->imgEasy = DifficultyButton(p, popup, "BtnEasy", "Easy", -180, &SplashScene::ClickEasy);
-  popup->imgHard = DifficultyButton(p, popup, "BtnHard", "Hard", -350, &SplashScene::ClickHard);
-  popup->imgSuperHard =
-      DifficultyButton(p, popup, "BtnSuperHard", "Super hard", -520, &SplashScene::ClickSupperHard);
+  popup->imgEasy = DifficultyButton(p, popup, "BtnEasy", "Easy", -kFirstChoiceTop, &SplashScene::ClickEasy);
+  popup->imgHard =
+      DifficultyButton(p, popup, "BtnHard", "Hard", -kFirstChoiceTop - kChoiceStep, &SplashScene::ClickHard);
+  popup->imgSuperHard = DifficultyButton(p, popup, "BtnSuperHard", "Super hard",
+                                         -kFirstChoiceTop - 2 * kChoiceStep, &SplashScene::ClickSupperHard);
 
-  popup->txtTime = Label(Element(p, "TxtTime", {0, 1}, {1, 1}, {0, -690}, {-80, 60}, {0.5f, 1}), "",
+  popup->txtTime = Label(Element(p, "TxtTime", {0, 1}, {1, 1}, {0, -585}, {-80, 60}, {0.5f, 1}), "",
                          look::kTextSmall, look::kInk);
 
   engine::RectTransform* save =
-      Element(p, "BtnSave", {0.5f, 0}, {0.5f, 0}, {0, 50}, look::kButtonSize, {0.5f, 0});
+      Element(p, "BtnSave", {0.5f, 0}, {0.5f, 0}, {0, 40}, look::kButtonSize, {0.5f, 0});
   engine::Image* savePicture = Picture(save, look::kGo, shell_sprites::kButton, engine::ImageType::Sliced);
   Label(Stretch(&save->object(), "Label"), "<b>SAVE</b>", look::kTextButton, Color::white());
   popup->btnSave = PictureButton(save, savePicture);
