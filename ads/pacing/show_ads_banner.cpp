@@ -14,9 +14,6 @@ void ShowAdsBanner::onStart() {
 }
 
 void ShowAdsBanner::onUpdate() {
-  // A request made before the native slots started would be dropped and no close would ever come, so
-  // it is made again each frame until the slots take it.
-  if (!handedOver_) ShowbannerCallap();
   if (engine::Input::current().pointerDown()) timeDelayShow = TimeAutoShowAdsCollap;
   if (isContinueCaculator) return;
   if (isShowAdsCollap) {
@@ -33,10 +30,11 @@ void ShowAdsBanner::onUpdate() {
 
 void ShowAdsBanner::ShowbannerCallap() {
   GameNativeHandle* natives = GameNativeHandle::instance.get();
-  handedOver_ = natives && natives->IsInitiated();
-  if (!natives)
-    WarnMissingOnce("ShowAdsBanner: no GameNativeHandle; no collaboration native is asked for yet");
-  if (!handedOver_) return;
+  if (!natives) {
+    // Without the native handler no collaboration native ever closes, so the timer waits for good.
+    WarnMissingOnce("ShowAdsBanner: no GameNativeHandle; no collaboration native is asked for");
+    return;
+  }
   const engine::Ref<ShowAdsBanner> self = this;
   natives->AddCallbackForClickAdsCollap([self] {
     ShowAdsBanner* timer = self.get();

@@ -1,7 +1,9 @@
 // ShowAdsBanner: keeps the collaboration native coming back. It asks GameNativeHandle for one at its
 // first frame; after each one closes, the next is asked for once TimeAutoShowAdsCollap seconds of
-// scaled time have passed without a press (the one right after the first close comes at once). A
-// request made before the native slots have started waits for them.
+// scaled time have passed without a press (the one right after the first close comes at once). The
+// native slots must have started before its first frame (the start-up starts them before the game's
+// first scene with triggers loads): a request they do not take is never answered by a close, and the
+// timer then waits for good.
 #pragma once
 
 #include "ads/pacing/kept_trigger.h"
@@ -13,8 +15,7 @@ class ShowAdsBanner : public KeptTrigger<ShowAdsBanner> {
   // Idle seconds before the next collaboration native.
   float TimeAutoShowAdsCollap = 20;
 
-  // Hands the native handler the close action and asks it for a collaboration native; before the
-  // handler has started its slots, the request is kept and made again at the next frame.
+  // Hands the native handler the close action and asks it for a collaboration native.
   void ShowbannerCallap();
 
   // A collaboration native is asked for or on screen; the countdown stands still.
@@ -28,7 +29,6 @@ class ShowAdsBanner : public KeptTrigger<ShowAdsBanner> {
   float timeDelayShow = 20;
   bool isShowAdsCollap = true;
   bool isContinueCaculator = false;
-  bool handedOver_ = true;  // the last request reached started native slots
 };
 
 }  // namespace gunsim

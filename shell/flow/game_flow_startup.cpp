@@ -130,9 +130,6 @@ engine::Routine GameFlowHandle::_InitComplete() {
   // The load made "SplashScene" the active scene.
   AdsLoading::HideLoading();
   gameLoaded = true;
-  MainThreadDispatcher::Enqueue([] {
-    if (GameNativeHandle* slots = GameNativeHandle::instance.get()) slots->_InitNative();
-  });
   if (AdsManager* ads = AdsManager::Instance(); ads && AdsManager::UseSmallBanner())
     ads->ShowSmallBanner(ads->adsProvider);
 }

@@ -7,9 +7,9 @@
 
 #include "ads/native/game_native_handle.h"
 #include "ads/pacing/show_ads_banner.h"
-#include "shell/flow/game_flow_handle.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "shell/flow/game_flow_handle.h"
 #include "tests/ads/provider_fixture.h"
 #include "tests/ads/test_native_panel.h"
 
@@ -119,28 +119,25 @@ TEST_F(CollabTimer, WithoutANativeHandlerItWarnsOnceAndAsksForNothing) {
   Advance(60);
   EXPECT_EQ(Requests(), 0u);
   EXPECT_TRUE(timer->IsWaitingForCollab());
-  EXPECT_EQ(log().count("ShowAdsBanner: no GameNativeHandle; no collaboration native is asked for yet"), 1);
+  EXPECT_EQ(log().count("ShowAdsBanner: no GameNativeHandle; no collaboration native is asked for"), 1);
 }
 
-// Native slots that start after the timer's first frame (a slow ad network) still get its request.
-// The game still loading, so the start-up has not started the slots either.
+// Native slots started after the timer's first frame never take its request, so no close comes and
+// the timer asks for nothing more.
 class CollabTimerBeforeTheSlots : public CollabTimer {
  protected:
   bool StartSlots() const override {
-    gunsim::GameFlowHandle::gameLoaded = false;
+    gunsim::GameFlowHandle::gameLoaded = false;  // the start-up has not started the slots either
     return false;
   }
 };
 
-TEST_F(CollabTimerBeforeTheSlots, ARequestMadeBeforeTheSlotsStartIsMadeOnceTheyHave) {
-  MakeTimer();
-  Advance(10);
-  EXPECT_EQ(Requests(), 0u);
+TEST_F(CollabTimerBeforeTheSlots, SlotsStartedAfterItsFirstFrameLeaveItWaitingForGood) {
+  ShowAdsBanner* timer = MakeTimer();
   handle->_InitNative();
-  Advance(kRequestToLoad);
-  EXPECT_EQ(Requests(), 1u);
-  Advance(10);
-  EXPECT_EQ(Requests(), 1u) << "one request, not one a frame";
+  Advance(60);
+  EXPECT_EQ(Requests(), 0u);
+  EXPECT_TRUE(timer->IsWaitingForCollab());
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ TEST_F(GunsimProcess, DefaultHeadlessRunIsTheRoadWithItsScreenshots) {
   EXPECT_NE(run.output.find("road.txt"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("[exception]"), std::string::npos) << run.output;
   for (const char* name : {"01-loading.png", "02-consent-form.png", "03-splash-ad.png", "04-splash-popup.png",
-                           "06-home.png", "08-mode1.png", "11-mode2.png", "13-mode3-range.png",
-                           "15-app-open-ad.png", "16-back-in-the-game.png"})
+                           "06-home.png", "08-collab-native.png", "09-mode1.png", "12-mode2.png",
+                           "14-mode3-range.png", "16-app-open-ad.png", "17-back-in-the-game.png"})
     EXPECT_TRUE(std::filesystem::exists(dir_.path() / "out" / "screenshots" / "road" / name)) << name << "\n"
                                                                                               << run.output;
 }

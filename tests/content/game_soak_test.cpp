@@ -204,7 +204,7 @@ TEST_F(GameSoak, HalfAnHourOfRandomPlayLeavesTheGameSoundAndTheRecordSaved) {
   // A quiet spell for the last ads to close themselves.
   ASSERT_TRUE(Play("seconds 15\n"));
 
-  EXPECT_GE(fullScreenAds, 10) << "the session met the ads it is meant to meet";
+  EXPECT_GE(fullScreenAds, int(kSessionSeconds / 120)) << "the session met the ads it is meant to meet";
   EXPECT_EQ(log().countLevel(engine::LogLevel::Exception), 0);
   EXPECT_LT(longestStillWithoutAd, kLongestStillWithoutAd) << "the time scale stayed at 0 after an ad";
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);

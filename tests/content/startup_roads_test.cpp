@@ -96,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RoadCase{"NotRequired", Road::NotRequired, true, true, true},
                     RoadCase{"RequiredAndGranted", Road::Granted, true, true, true},
                     RoadCase{"RequiredAndRefusedTwice", Road::RefusedTwice, false, false, false},
-                    // The retry after loading finds consent given and starts the ads late.
-                    RoadCase{"ConsentSdkError", Road::SdkError, true, false, false},
+                    // The retry after loading finds consent given and starts the ads late; the home
+                    // screen then asks for the small banner.
+                    RoadCase{"ConsentSdkError", Road::SdkError, true, false, true},
                     RoadCase{"ConsentSdkSilent", Road::SdkSilent, false, false, false},
                     RoadCase{"AdsSwitchedOffRemotely", Road::AdsOffRemotely, true, false, false},
                     RoadCase{"NoSplashAdWithinTheWait", Road::NoSplashAd, true, false, true}),

@@ -9,7 +9,6 @@
 
 #include "ads/native/game_native_handle.h"
 #include "content/scenes/init_scene.h"
-#include "content/templates/native_panel_templates.h"
 #include "content/templates/shell_templates.h"
 #include "engine/core/scene_manager.h"
 #include "services/analytics/firebase_handle.h"
@@ -148,9 +147,10 @@ TEST_F(StartUp, TheSplashSceneLoadsHeldAtNinetyPercentThenBecomesActive) {
   ASSERT_TRUE(RunUntil([] { return GameFlowHandle::gameLoaded; }, 0.3));
   EXPECT_TRUE(log().contains("AdsLoading HideLoading"));
   EXPECT_TRUE(provider->Called("ShowBanner")) << "the small banner's switch is on";
-  // The native slots start at the dispatcher's next drain.
+  // The native slots start at the dispatcher's next drain once the ad network is up.
   auto* slots = gunsim::GameNativeHandle::instance.get();
   ASSERT_NE(slots, nullptr) << "the first scene holds the native slots";
+  provider->SetInitialized();
   ASSERT_TRUE(RunUntil([slots] { return slots->IsInitiated(); }, 0.1));
   // The kept managers outlived the first scene.
   EXPECT_NE(Flow(), nullptr);
@@ -169,7 +169,6 @@ TEST_F(StartUp, TheSmallBannerStaysAwayWhenItsSwitchIsOff) {
 // The native slots start once the game has loaded and the ad network is up, not before: their requests
 // would be refused then, and the slots ask again only on a click, a reload or a close.
 TEST_F(StartUp, TheNativeSlotsStartOnceTheGameHasLoadedAndTheAdNetworkIsUp) {
-  app().assets().instantiate(gunsim::kNativeSlotsTemplate);
   gunsim::GameNativeHandle* natives = gunsim::GameNativeHandle::instance.get();
   ASSERT_NE(natives, nullptr);
   ASSERT_TRUE(RunUntilMessage("Ads Manager initialize...", 10));
@@ -183,7 +182,6 @@ TEST_F(StartUp, TheNativeSlotsStartOnceTheGameHasLoadedAndTheAdNetworkIsUp) {
 }
 
 TEST_F(StartUp, AnAdNetworkUpEarlyStartsTheNativeSlotsOnlyOnceTheGameHasLoaded) {
-  app().assets().instantiate(gunsim::kNativeSlotsTemplate);
   provider->initializeOnInit = true;
   ASSERT_TRUE(RunUntilMessage("Ads Manager initialize...", 10));
   Ads()->stepLoadSplash = 2;
