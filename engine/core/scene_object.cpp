@@ -33,7 +33,7 @@ void SceneObject::setActive(bool active) {
 
 void SceneObject::refreshActiveInHierarchy(bool parentActive) {
   activeInHierarchy_ = parentActive && activeSelf_;
-  for (auto& c : children_) c->refreshActiveInHierarchy(activeInHierarchy_);
+  for (auto& c : children_.objects()) c->refreshActiveInHierarchy(activeInHierarchy_);
 }
 
 bool SceneObject::keptAcrossLoads() const {
@@ -49,24 +49,15 @@ SceneObject& SceneObject::root() {
 }
 
 int SceneObject::siblingIndex() const {
-  if (!parent_) {
-    for (size_t i = 0; i < world_.rootCount(); ++i)
-      if (world_.root(i) == this) return int(i);
-    return 0;
-  }
-  for (size_t i = 0; i < parent_->children_.size(); ++i)
-    if (parent_->children_[i].get() == this) return int(i);
-  return 0;
+  const size_t index = (parent_ ? parent_->children_ : world_.roots_).indexOf(*this);
+  return index == ChildList::npos ? 0 : int(index);
 }
 
 void SceneObject::setSiblingIndex(int index) {
-  auto& list = parent_ ? parent_->children_ : world_.roots_;
-  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
-  if (it == list.end()) return;
-  auto self = std::move(*it);
-  list.erase(it);
-  index = std::clamp(index, 0, int(list.size()));
-  list.insert(list.begin() + index, std::move(self));
+  ChildList& list = parent_ ? parent_->children_ : world_.roots_;
+  std::unique_ptr<SceneObject> self = list.take(*this);
+  if (!self) return;
+  list.insert(size_t(std::clamp(index, 0, int(list.size()))), std::move(self));
   world_.markChanged(*this);
 }
 
@@ -75,21 +66,19 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
   for (SceneObject* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
-  Vec3 worldPosition = transform_.position();
-  Quat worldRotation = transform_.rotation();
-  auto& from = parent_ ? parent_->children_ : world_.roots_;
-  auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
-  if (it == from.end()) return;
-  auto self = std::move(*it);
-  from.erase(it);
+  // The world pose is read (a walk up the old parents) only when it is to be kept.
+  Vec3 worldPosition;
+  Quat worldRotation;
+  if (worldPositionStays) {
+    worldPosition = transform_.position();
+    worldRotation = transform_.rotation();
+  }
+  std::unique_ptr<SceneObject> self = (parent_ ? parent_->children_ : world_.roots_).take(*this);
+  if (!self) return;
   if (parent_) world_.markChanged(*parent_);
   bool wasActive = activeInHierarchy_;
   parent_ = parent;
-  if (parent) {
-    parent->children_.push_back(std::move(self));
-  } else {
-    world_.roots_.push_back(std::move(self));
-  }
+  (parent ? parent->children_ : world_.roots_).append(std::move(self));
   // Marked afresh: its old ancestors were marked, its new ones may not be.
   changeEpoch_ = 0;
   world_.markChanged(*this);
@@ -109,7 +98,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
 }
 
 SceneObject* SceneObject::findChild(std::string_view name) const {
-  for (auto& c : children_)
+  for (auto& c : children_.objects())
     if (c->name_ == name) return c.get();
   return nullptr;
 }

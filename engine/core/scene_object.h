@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/child_list.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
@@ -42,12 +43,11 @@ class SceneObject : public Lifetime {
   SceneObject* parent() const { return parent_; }
   SceneObject& root();
   size_t childCount() const { return children_.size(); }
-  SceneObject* child(size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
-  }
+  SceneObject* child(size_t index) const { return children_.at(index); }
   int siblingIndex() const;
   void setSiblingIndex(int index);
-  // Moves this object under parent (null: to the scene root), keeping its world position when asked.
+  // Moves this object under parent (null: to the scene root), as its last child, keeping its world
+  // position and rotation when asked.
   void setParent(SceneObject* parent, bool worldPositionStays = false);
   // A direct child by name, or null.
   SceneObject* findChild(std::string_view name) const;
@@ -83,7 +83,7 @@ class SceneObject : public Lifetime {
   T* getComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = getComponent<T>()) return t;
-    for (auto& c : children_)
+    for (auto& c : children_.objects())
       if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
@@ -104,6 +104,7 @@ class SceneObject : public Lifetime {
  private:
   friend class World;
   friend class Component;
+  friend class ChildList;
   void attach(std::unique_ptr<Component> component);
   void refreshActiveInHierarchy(bool parentActive);
   template <class T>
@@ -111,7 +112,7 @@ class SceneObject : public Lifetime {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) out.push_back(t);
-    for (auto& c : children_) c->collect<T>(out, includeInactive);
+    for (auto& c : children_.objects()) c->collect<T>(out, includeInactive);
   }
 
   World& world_;
@@ -123,10 +124,11 @@ class SceneObject : public Lifetime {
   bool destroying_ = false;
   bool kept_ = false;
   uint64_t serial_ = 0;
+  size_t slot_ = 0;           // its place in the parent's (or the world's root) list
   uint64_t changeEpoch_ = 0;  // the last change epoch in which this subtree changed
   SceneObject* parent_ = nullptr;
   Transform transform_;
-  std::vector<std::unique_ptr<SceneObject>> children_;
+  ChildList children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -14,10 +14,7 @@ World::World(Application& app) : app_(app) {}
 World::~World() {
   routines_.clear();
   // Objects left at this point are released without hooks (the application ran the quit sequence).
-  while (!roots_.empty()) {
-    auto object = std::move(roots_.back());
-    roots_.pop_back();
-  }
+  while (!roots_.empty()) roots_.takeLast();
 }
 
 template <class Hook>
@@ -38,9 +35,9 @@ SceneObject* World::createObject(std::string name, SceneObject* parent) {
   if (parent) {
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
-    parent->children_.push_back(std::move(object));
+    parent->children_.append(std::move(object));
   } else {
-    roots_.push_back(std::move(object));
+    roots_.append(std::move(object));
   }
   markChanged(*raw);
   return raw;
@@ -113,28 +110,34 @@ void World::activate(SceneObject& object) {
     // The components wait for the construction scope like new ones do.
     for (auto& c : object.components_)
       if (!c->created_) constructing_.push_back(c.get());
-  } else {
+  } else if (!object.components_.empty()) {
+    // Hooks may destroy or deactivate anything, this object included: the walk holds handles.
     Ref<SceneObject> self(&object);
-    std::vector<Ref<Component>> components(object.components_.size());
-    for (size_t i = 0; i < object.components_.size(); ++i) components[i] = object.components_[i].get();
-    for (auto& ref : components) {
-      Component* c = ref.get();
+    ScratchScope<Component> components(activatingComponents_);
+    for (auto& c : object.components_) activatingComponents_.emplace_back(c.get());
+    const size_t end = activatingComponents_.size();
+    for (size_t i = components.base; i < end; ++i) {
+      Component* c = activatingComponents_[i].get();
       if (!c || c->destroying_ || !self || !object.activeInHierarchy_) continue;
       createComponent(*c);
       if (c->enabled_ && object.activeInHierarchy_) enableComponent(*c);
     }
     if (!self) return;
   }
-  std::vector<Ref<SceneObject>> children(object.children_.size());
-  for (size_t i = 0; i < object.children_.size(); ++i) children[i] = object.children_[i].get();
-  for (auto& ref : children)
-    if (SceneObject* child = ref.get(); child && child->activeSelf_) activate(*child);
+  const auto& list = object.children_.objects();
+  if (list.empty()) return;
+  ScratchScope<SceneObject> children(activatingChildren_);
+  for (auto& child : list) activatingChildren_.emplace_back(child.get());
+  const size_t childEnd = activatingChildren_.size();
+  for (size_t i = children.base; i < childEnd; ++i)
+    if (SceneObject* child = activatingChildren_[i].get(); child && child->activeSelf_) activate(*child);
 }
 
 void World::deactivate(SceneObject& object) {
   if (!object.activeInHierarchy_) return;
-  for (auto& child : object.children_)
-    if (child->activeSelf_) deactivate(*child);
+  const auto& children = object.children_.objects();
+  for (size_t i = 0; i < children.size(); ++i)
+    if (SceneObject* child = children[i].get(); child && child->activeSelf_) deactivate(*child);
   for (auto& c : object.components_) {
     c->stopAllRoutines();
     disableComponent(*c);
@@ -154,7 +157,7 @@ void World::destroy(SceneObject* object, double delaySeconds) {
 void World::markDestroying(SceneObject& object) {
   object.destroying_ = true;
   for (auto& c : object.components_) c->destroying_ = true;
-  for (auto& child : object.children_) markDestroying(*child);
+  for (auto& child : object.children_.objects()) markDestroying(*child);
 }
 
 void World::destroy(Component* component) {
@@ -171,7 +174,7 @@ void World::keepAcrossLoads(SceneObject* object) {
 SceneObject* World::find(std::string_view path) const {
   size_t slash = path.find('/');
   std::string_view head = path.substr(0, slash);
-  for (auto& root : roots_) {
+  for (auto& root : roots_.objects()) {
     if (root->name_ != head || root->destroying_) continue;
     if (slash == std::string_view::npos) return root.get();
     if (SceneObject* found = root->find(path.substr(slash + 1))) return found;
@@ -276,7 +279,9 @@ void World::teardownComponent(Component& component) {
 void World::teardown(SceneObject& object) {
   markDestroying(object);
   Ref<SceneObject> self(&object);
-  for (size_t i = 0; i < object.children_.size(); ++i) teardown(*object.children_[i]);
+  const auto& children = object.children_.objects();
+  for (size_t i = 0; i < children.size(); ++i)
+    if (SceneObject* child = children[i].get()) teardown(*child);
   if (!self) return;
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
@@ -315,7 +320,7 @@ void World::release(SceneObject& object) {
     }
     o->markDead();
     --liveObjects_;
-    for (auto& child : o->children_) stack.push_back(child.get());
+    for (auto& child : o->children_.objects()) stack.push_back(child.get());
   }
   if (!pendingStart_.empty())
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
@@ -326,12 +331,7 @@ void World::release(SceneObject& object) {
                                        [](Component* c) { return !c->isAlive(); }),
                         constructing_.end());
   if (object.parent_) markChanged(*object.parent_);
-  auto& list = object.parent_ ? object.parent_->children_ : roots_;
-  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
-  if (it != list.end()) {
-    auto doomed = std::move(*it);
-    list.erase(it);
-  }
+  std::unique_ptr<SceneObject> doomed = (object.parent_ ? object.parent_->children_ : roots_).take(object);
 }
 
 void World::unlist(Component& component) {
@@ -356,7 +356,7 @@ void World::compact() {
 }
 
 void World::destroySceneObjects() {
-  for (auto& root : roots_)
+  for (auto& root : roots_.objects())
     if (!root->kept_) destroy(root.get());
   flushDestroyed();
   // Delayed destructions of the old scene are void now; the handles of released objects read null.
@@ -372,7 +372,7 @@ void World::runQuitHooks() {
 }
 
 void World::destroyAll() {
-  for (auto& root : roots_) destroy(root.get());
+  for (auto& root : roots_.objects()) destroy(root.get());
   flushDestroyed();
   delayedDestroys_.clear();
   routines_.clear();

@@ -34,7 +34,7 @@ class World {
   void keepAcrossLoads(SceneObject* object);
 
   size_t rootCount() const { return roots_.size(); }
-  SceneObject* root(size_t index) const { return index < roots_.size() ? roots_[index].get() : nullptr; }
+  SceneObject* root(size_t index) const { return roots_.at(index); }
   // An object by path from the scene root ("Canvas/Panel/Button"); the first match by name order.
   SceneObject* find(std::string_view path) const;
   // Every component of type T in the scene, in creation order.
@@ -103,9 +103,19 @@ class World {
   void compact();
   template <class Hook>
   void callHook(Component& component, Hook hook, const char* what);
+  // Gives back, however an activation ends, the part of a scratch stack it used.
+  template <class T>
+  struct ScratchScope {
+    explicit ScratchScope(std::vector<Ref<T>>& used) : stack(used), base(used.size()) {}
+    ~ScratchScope() { stack.resize(base); }
+    ScratchScope(const ScratchScope&) = delete;
+    ScratchScope& operator=(const ScratchScope&) = delete;
+    std::vector<Ref<T>>& stack;
+    size_t base;
+  };
 
   Application& app_;
-  std::vector<std::unique_ptr<SceneObject>> roots_;
+  ChildList roots_;
   std::vector<Component*> order_;  // creation order; null where destroyed
   struct UpdateList {
     int key;
@@ -122,6 +132,10 @@ class World {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   RoutineRunner routines_;
+  // Handles to what activations walk: one stack for all nested activations, so that activating a
+  // subtree allocates nothing once they have grown.
+  std::vector<Ref<Component>> activatingComponents_;
+  std::vector<Ref<SceneObject>> activatingChildren_;
   uint64_t changeEpoch_ = 1;
   int constructionDepth_ = 0;
   uint64_t nextSerial_ = 1;

@@ -1,0 +1,166 @@
+// The scene tree's child lists: their order through moves, re-orders and destructions, sibling
+// indices, and hooks that move objects while a parent is activated or deactivated.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "tests/engine/core/probe.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+class SceneTree : public testing_support::AppFixture {
+ protected:
+  // The names of the object's children, or of the roots when object is null.
+  std::vector<std::string> childNames(const engine::SceneObject* object) {
+    std::vector<std::string> names;
+    const size_t count = object ? object->childCount() : world().rootCount();
+    for (size_t i = 0; i < count; ++i) names.push_back((object ? object->child(i) : world().root(i))->name());
+    return names;
+  }
+  core_tests::Journal journal;  // outlives the application, whose quit hooks write to it
+};
+
+// Seeded moves between three parents and the scene root, re-orders and destructions, checked after
+// every step against a plain model of the lists.
+TEST_F(SceneTree, ChildOrderFollowsAModelThroughMovesReordersAndDestructions) {
+  std::vector<engine::SceneObject*> parents;
+  for (int p = 0; p < 3; ++p) parents.push_back(engine::createObject("P" + std::to_string(p)));
+  std::map<const engine::SceneObject*, std::vector<std::string>> model;  // null: the root
+  model[nullptr] = childNames(nullptr);
+  std::map<std::string, engine::SceneObject*> leaves;
+  for (int i = 0; i < 120; ++i) {
+    engine::SceneObject* parent = parents[size_t(i % 3)];
+    std::string name = "L" + std::to_string(i);
+    leaves[name] = engine::createObject(name, parent);
+    model[parent].push_back(name);
+  }
+  auto listOf = [&](const std::string& name) -> std::vector<std::string>& {
+    return model[leaves[name]->parent()];
+  };
+  std::mt19937 random(20261230);
+  for (int step = 0; step < 1500; ++step) {
+    std::vector<std::string> alive;
+    for (auto& [name, object] : leaves) alive.push_back(name);
+    if (alive.empty()) break;
+    const std::string name = alive[random() % alive.size()];
+    engine::SceneObject* object = leaves[name];
+    const unsigned what = random() % 10;
+    if (what < 6) {  // to another parent, or to the root, as its last child
+      const size_t to = random() % 4;
+      engine::SceneObject* parent = to < 3 ? parents[to] : nullptr;
+      if (parent == object->parent()) continue;
+      std::erase(listOf(name), name);
+      object->setParent(parent);
+      model[parent].push_back(name);
+    } else if (what < 9) {  // to a place among its siblings, past either end now and then
+      std::vector<std::string>& list = listOf(name);
+      const int index = int(random() % (list.size() + 4)) - 2;
+      std::erase(list, name);
+      list.insert(list.begin() + std::clamp(index, 0, int(list.size())), name);
+      object->setSiblingIndex(index);
+    } else {
+      std::erase(listOf(name), name);
+      leaves.erase(name);
+      world().destroy(object);
+      Step();
+    }
+    for (auto* parent : parents) ASSERT_EQ(childNames(parent), model[parent]) << "step " << step;
+    ASSERT_EQ(childNames(nullptr), model[nullptr]) << "step " << step;
+    if (leaves.count(name)) {
+      const std::vector<std::string>& list = listOf(name);
+      ASSERT_EQ(object->siblingIndex(), std::find(list.begin(), list.end(), name) - list.begin())
+          << "step " << step;
+    }
+  }
+}
+
+// What an object pool does all day: the oldest of a long list of idle objects goes out, later it
+// comes back at the end.
+TEST_F(SceneTree, TakingTheFirstOfALongListAndGivingItBackKeepsTheOrder) {
+  engine::SceneObject* idle = engine::createObject("Idle");
+  engine::SceneObject* used = engine::createObject("Used");
+  std::vector<std::string> expected;
+  for (int i = 0; i < 500; ++i) {
+    engine::createObject("L" + std::to_string(i), idle);
+    expected.push_back("L" + std::to_string(i));
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 300; ++i) idle->child(0)->setParent(used);
+    while (used->childCount() > 0) used->child(0)->setParent(idle);
+    std::rotate(expected.begin(), expected.begin() + 300, expected.end());
+    ASSERT_EQ(childNames(idle), expected) << "round " << round;
+  }
+  for (size_t i = 0; i < idle->childCount(); ++i) EXPECT_EQ(idle->child(i)->siblingIndex(), int(i));
+  EXPECT_EQ(idle->child(500), nullptr);
+}
+
+TEST_F(SceneTree, ReparentingKeepsTheWorldPoseOnlyWhenAsked) {
+  engine::SceneObject* from = engine::createObject("From");
+  from->transform().setLocalPosition({10, 0, 0});
+  engine::SceneObject* to = engine::createObject("To");
+  to->transform().setLocalPosition({0, 5, 0});
+  to->transform().setLocalRotation(engine::Quat::angleAxis(90, {0, 0, 1}));
+  engine::SceneObject* kept = engine::createObject("Kept", from);
+  kept->transform().setLocalPosition({1, 0, 0});
+  engine::SceneObject* moved = engine::createObject("Moved", from);
+  moved->transform().setLocalPosition({1, 0, 0});
+  kept->setParent(to, true);
+  moved->setParent(to, false);
+  const engine::Vec3 keptAt = kept->transform().position();
+  EXPECT_NEAR(keptAt.x, 11, 1e-4);
+  EXPECT_NEAR(keptAt.y, 0, 1e-4);
+  const engine::Vec3 movedLocal = moved->transform().localPosition();
+  EXPECT_EQ(movedLocal.x, 1);
+  EXPECT_EQ(movedLocal.y, 0);
+  const engine::Vec3 movedAt = moved->transform().position();
+  EXPECT_NEAR(movedAt.x, 0, 1e-4);
+  EXPECT_NEAR(movedAt.y, 6, 1e-4);
+}
+
+// A probe that runs an action in one of its hooks.
+class Mover : public core_tests::Probe {
+ public:
+  Mover(core_tests::Journal& journal, std::string tag) : Probe(journal, std::move(tag)) {}
+  std::function<void()> onEnableDo, onDisableDo;
+  void onEnable() override {
+    Probe::onEnable();
+    if (onEnableDo) onEnableDo();
+  }
+  void onDisable() override {
+    Probe::onDisable();
+    if (onDisableDo) onDisableDo();
+  }
+};
+
+TEST_F(SceneTree, HooksThatMoveSiblingsWhileTheParentIsWalked) {
+  engine::SceneObject* parent = engine::createObject("Parent");
+  engine::SceneObject* elsewhere = engine::createObject("Elsewhere");
+  parent->setActive(false);
+  std::vector<Mover*> movers;
+  for (int i = 0; i < 5; ++i)
+    movers.push_back(engine::createObject("C" + std::to_string(i), parent)
+                         ->addComponent<Mover>(journal, "c" + std::to_string(i)));
+  // Activating: c1 sends c2 away (to an active parent) before the walk reaches it.
+  movers[1]->onEnableDo = [&] { movers[2]->object().setParent(elsewhere); };
+  parent->setActive(true);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c" + std::to_string(i) + ":enable"), 1) << i;
+  EXPECT_EQ(childNames(parent), (std::vector<std::string>{"C0", "C1", "C3", "C4"}));
+  // Deactivating (children first, in order): c1 sends c3 away before the walk reaches it; c4, after
+  // it, is still reached.
+  journal.clear();
+  movers[1]->onDisableDo = [&] { movers[3]->object().setParent(elsewhere); };
+  parent->setActive(false);
+  EXPECT_EQ(journal, (core_tests::Journal{"c0:disable", "c1:disable", "c4:disable"}));
+  EXPECT_TRUE(movers[3]->isActiveAndEnabled());
+  EXPECT_EQ(childNames(elsewhere), (std::vector<std::string>{"C2", "C3"}));
+}
+
+}  // namespace
