@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/particle_puff.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen_metrics.h"
 #include "engine/core/scene_object.h"
@@ -180,6 +181,7 @@ void SceneDrawer::drawWorld(const View& view, DrawList& list) {
 void SceneDrawer::drawParticles(const View& view, DrawList& list) {
   const engine::Camera& camera = *view.camera;
   Vec3 right = camera.transform().right();
+  const ImageSource& puff = particlePuff();
   for (engine::ParticleSystem* system : app_.world().findObjectsOfType<engine::ParticleSystem>()) {
     if (!system->enabled() || system->particleCount() == 0) continue;
     particles_.resize(size_t(system->particleCount()));
@@ -194,12 +196,10 @@ void SceneDrawer::drawParticles(const View& view, DrawList& list) {
       Vec3 edge = camera.worldToScreenPoint(world + right * (p.size * 0.5f));
       float half = (Vec2{edge.x, edge.y} - Vec2{centre.x, centre.y}).length() * view.scale();
       if (half < 0.25f) continue;
-      float a = p.rotation * engine::kDegToRad, c = std::cos(a) * half, s = std::sin(a) * half;
+      // A round puff looks the same at any turn, so its square stays upright and the painter blends
+      // it from a picture it scaled and tinted once, instead of resampling it every frame.
       Vec2 o = view.place(centre);
-      // Corners turned by the particle's rotation (clockwise on screen, as y runs down).
-      list.fillRect({o + Vec2{-c + s, -s - c}, o + Vec2{c + s, s - c}, o + Vec2{c - s, s + c},
-                     o + Vec2{-c - s, -s + c}},
-                    p.color);
+      list.drawImage(quadFromRect({o.x - half, o.y - half, 2 * half, 2 * half}), puff, {0, 0, 1, 1}, p.color);
     }
   }
 }

@@ -1,6 +1,6 @@
 // Fills a draw list with what the engine's scene shows this frame: the main camera's background, its
-// meshes (flat-shaded triangles), sprite renderers and particles (squares of each particle's size,
-// colour and turn, facing the camera), then the UI's graphics in the canvases' order
+// meshes (flat-shaded triangles), sprite renderers and particles (soft round puffs of each particle's
+// size and colour, facing the camera), then the UI's graphics in the canvases' order
 // (images simple, sliced, tiled or filled; raw images; rich-text labels), each clipped and faded as
 // its scroll views and canvas groups say. The same for one camera drawn on its own into a picture of
 // any size: its background and world inside its rectangle there, and the canvases drawn through it.

@@ -1,11 +1,12 @@
 // What the scene drawer makes of the scene model: UI graphics in their places and colours (faded by
 // canvas groups, clipped by scroll views), filled and raw images, labels as runs of the right size,
-// meshes with their hidden faces culled, sprite renderers through the main camera, and sprites made
-// from textures shown through their texture.
+// meshes with their hidden faces culled, sprite renderers through the main camera, particles as soft
+// round puffs, and sprites made from textures shown through their texture.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "backend/particle_puff.h"
 #include "backend/scene_drawer.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen_metrics.h"
@@ -178,32 +179,53 @@ TEST_F(SceneDrawerTest, ABoxSeenFaceOnShowsOneFaceAndSpritesFollowTheMainCamera)
   EXPECT_TRUE(near(pixel(20, 20), kBlue));  // the camera's background
 }
 
-TEST_F(SceneDrawerTest, ParticlesAreSquaresOfTheirColourFacingTheCamera) {
+TEST_F(SceneDrawerTest, ParticlesAreSoftRoundPuffsOfTheirColourFacingTheCamera) {
   auto* eye = world().createObject("Main Camera");
   eye->setTag(engine::kMainCameraTag);
   eye->transform().setPosition({0, 0, -10});
-  eye->addComponent<engine::Camera>();
-  auto* sparks = world().createObject("Sparks")->addComponent<engine::ParticleSystem>();
-  sparks->setStartSpeed(0);
-  sparks->setStartSize(1);
-  sparks->setStartColor(kRed);
-  sparks->setRateOverTime(0);
-  sparks->setBursts({{0, 5}});
-  sparks->play();
+  eye->addComponent<engine::Camera>()->setBackgroundColor(kBlue);
+  auto* smoke = world().createObject("Smoke")->addComponent<engine::ParticleSystem>();
+  smoke->setStartSpeed(0);
+  smoke->setStartSize(1);
+  smoke->setStartRotation(30);  // a turn must not show: the puff is round
+  smoke->setStartColor(kRed);
+  smoke->setRateOverTime(0);
+  smoke->setBursts({{0, 1}});
+  smoke->play();
   Step(2);
-  ASSERT_EQ(sparks->particleCount(), 5);
+  ASSERT_EQ(smoke->particleCount(), 1);
   DrawList list = compose();
-  int squares = 0;
-  for (auto* c : commandsOf(list, DrawKind::Rect))
-    if (c->color == kRed) {
-      ++squares;
-      Rect b = backend::boundsOf(c->quad);
-      EXPECT_NEAR(b.center().x, 540, 1);
-      EXPECT_NEAR(b.center().y, 960, 1);
-      // One unit at 10 units from a 60-degree camera: 1920 / (2 * 10 * tan 30) pixels.
-      EXPECT_NEAR(b.width, 1920 / (20 * std::tan(30 * engine::kDegToRad)), 2);
-    }
-  EXPECT_EQ(squares, 5);
+  std::vector<Rect> puffs;
+  for (auto* c : commandsOf(list, DrawKind::Image))
+    if (c->image == backend::particlePuff() && c->color == kRed) puffs.push_back(backend::boundsOf(c->quad));
+  ASSERT_EQ(puffs.size(), 1u);
+  const Rect b = puffs[0];
+  EXPECT_NEAR(b.center().x, 540, 1);
+  EXPECT_NEAR(b.center().y, 960, 1);
+  // One unit at 10 units from a 60-degree camera: 1920 / (2 * 10 * tan 30) pixels.
+  EXPECT_NEAR(b.width, 1920 / (20 * std::tan(30 * engine::kDegToRad)), 2);
+  EXPECT_NEAR(b.height, b.width, 0.01);
+
+  frame();
+  const float r = b.width / 2;
+  EXPECT_TRUE(near(pixel(540, 960), kRed, 6.f / 255.f)) << "the centre shows the particle's colour";
+  for (auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+    SCOPED_TRACE(testing::Message() << "corner " << dx << "," << dy);
+    EXPECT_TRUE(near(pixel(int(540 + dx * 0.9f * r), int(960 + dy * 0.9f * r)), kBlue))
+        << "the corners of its square show the background";
+  }
+  // Most of the way out the puff is part particle, part background: its edge is soft, not a cut-out.
+  const Color rim = pixel(int(540 + 0.7f * r), 960);
+  EXPECT_GT(rim.r, 0.2f);
+  EXPECT_GT(rim.b, 0.2f);
+}
+
+TEST(ParticlePuffTest, OpacityFallsFromTheCentreToNothingAtTheRim) {
+  EXPECT_FLOAT_EQ(backend::puffAlpha(0), 1);
+  EXPECT_FLOAT_EQ(backend::puffAlpha(1), 0) << "a step at the rim would show the square's edge";
+  EXPECT_FLOAT_EQ(backend::puffAlpha(1.5f), 0);
+  for (float radius = 0.05f; radius <= 1; radius += 0.05f)
+    EXPECT_LE(backend::puffAlpha(radius), backend::puffAlpha(radius - 0.05f)) << radius;
 }
 
 // A picture that arrived as a texture: red on its top rows, blue on its bottom rows.
