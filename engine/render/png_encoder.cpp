@@ -41,6 +41,10 @@ std::vector<uint8_t> encodePng(const Texture& texture) {
   png_set_write_fn(png, &out, appendBytes, noFlush);
   png_set_IHDR(png, info, png_uint_32(texture.width()), png_uint_32(texture.height()), 8, PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Screenshots are flat-shaded art written many at a time by scenarios: the fastest deflate level with
+  // the "up" filter compresses them about as well as the default and several times faster.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_write_info(png, info);
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
