@@ -7,6 +7,7 @@
 #include "content/look.h"
 #include "content/templates/game_sprites.h"
 #include "content/templates/gun_tile_template.h"
+#include "content/templates/native_banner_place.h"
 #include "content/templates/shell_sprites.h"
 #include "content/templates/template_ui.h"
 #include "engine/camera/camera.h"
@@ -83,6 +84,8 @@ engine::SceneObject* BuildHomeCanvas() {
   canvas->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
   canvas->setWorldCamera(engine::Camera::main());
   root->addComponent<engine::CanvasScaler>();
+  // The home screen leaves room for the native banner strip, so the strip is seen while it is up.
+  root->addComponent<NativeBannerPlace>();
   auto* home = root->addComponent<UIHomeCanvas>();
   home->_uiSelectPrefab = kGunTileTemplate;
 
@@ -115,16 +118,18 @@ engine::SceneObject* BuildHomeCanvas() {
 
   engine::RectTransform* area =
       Element(root, "ListArea", {0, 1}, {1, 1}, {0, -kHeaderHeight - kTabsHeight},
-              {0, 1920 - kHeaderHeight - kTabsHeight - look::kBannerPlace}, {0.5f, 1});
+              {0, 1920 - kHeaderHeight - kTabsHeight - look::kBannerPlace - kNativeBannerRoom}, {0.5f, 1});
   home->rectView = area;
   home->_listGunModes = {Page(&area->object(), "PageShooting", home->_listGunMode_1),
                          Page(&area->object(), "PageFps", home->_listGunMode_2),
                          Page(&area->object(), "PageTarget", home->_listGunMode_3)};
 
-  engine::RectTransform* banner =
-      Element(root, "BannerSpace", {0, 0}, {1, 0}, {0, 0}, {0, look::kBannerPlace}, {0.5f, 0});
-  // Kept free for the small banner, which the ads draw over the screen's bottom edge.
-  home->p2 = Marker(&banner->object(), "ListBottom", look::kBannerPlace / 2);
+  // Kept free for the small banner, which the ads draw over the screen's bottom edge, and above it for
+  // the native banner strip; the list ends above the strip's room.
+  Element(root, "BannerSpace", {0, 0}, {1, 0}, {0, 0}, {0, look::kBannerPlace}, {0.5f, 0});
+  engine::RectTransform* nativeSpace = Element(root, "NativeBannerSpace", {0, 0}, {1, 0},
+                                               {0, look::kBannerPlace}, {0, kNativeBannerRoom}, {0.5f, 0});
+  home->p2 = Marker(&nativeSpace->object(), "ListBottom", kNativeBannerRoom / 2);
   return root;
 }
 

@@ -1,9 +1,12 @@
 // The native banner's place on the screens that have room for it.
 #include "content/templates/native_banner_place.h"
 
+#include <algorithm>
+
 #include "ads/native/game_native_handle.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
+#include "shell/menu/menu_manager.h"
 
 namespace gunsim {
 
@@ -19,7 +22,24 @@ void NativeBannerPlace::SetNativeBannerSeen(bool seen) {
   group->setInteractable(seen);
 }
 
-void NativeBannerPlace::onEnable() { SetNativeBannerSeen(true); }
+bool NativeBannerPlace::ADialogIsOpen() {
+  const MenuManager* menus = MenuManager::Instance();
+  return menus && std::any_of(menus->dialogs.begin(), menus->dialogs.end(), [](const auto& dialog) {
+           return dialog && dialog->object().activeInHierarchy();
+         });
+}
+
+void NativeBannerPlace::onEnable() {
+  seen_ = !ADialogIsOpen();
+  SetNativeBannerSeen(seen_);
+}
+
+void NativeBannerPlace::onUpdate() {
+  const bool seen = !ADialogIsOpen();
+  if (seen == seen_) return;
+  seen_ = seen;
+  SetNativeBannerSeen(seen_);
+}
 
 void NativeBannerPlace::onDisable() { SetNativeBannerSeen(false); }
 

@@ -1,6 +1,7 @@
 // Fixture for the home screen and mode 1: the game's content registered, a test provider as the ads
 // module (started, past the interstitial pacing), the scene "GameShooting" built and its first frames
-// run. Helpers reach the manager, the dialog and the tiles, fire at the dialog's area and count sounds.
+// run. Helpers reach the manager, the dialog and the tiles, fire at the dialog's area, measure where a
+// UI object stands on screen and count sounds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,14 +9,19 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ads/manager/ads_manager.h"
 #include "content/game_content.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/device/phone_camera_service.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_utility.h"
 #include "game/data/data_game_manager.h"
 #include "game/data/helper_manager.h"
 #include "game/mode1/accelerometer_input.h"
@@ -104,6 +110,21 @@ class GameShootingFixture : public testing_support::AppFixture {
   }
   // A press of the tile's button, as a tap on it.
   static void PressTile(const char* page, int index) { TileOf(page, index)->btnSelect->press(); }
+
+  // The screen heights (from the bottom) of the lower and upper edges of the UI object at `path`.
+  std::pair<float, float> ScreenSpan(const std::string& path) {
+    if (auto* canvases = engine::CanvasManager::find()) canvases->forceUpdateCanvases();
+    const engine::SceneObject* object = app().world().find(path);
+    const engine::RectTransform* rect = object ? engine::RectTransform::of(*object) : nullptr;
+    if (!rect) {
+      ADD_FAILURE() << "no UI object at " << path;
+      return {0, 0};
+    }
+    const auto corners = rect->worldCorners();
+    const engine::Camera* camera = engine::RectTransformUtility::eventCameraFor(*rect);
+    return {engine::RectTransformUtility::worldToScreenPoint(camera, corners[0]).y,
+            engine::RectTransformUtility::worldToScreenPoint(camera, corners[1]).y};
+  }
 
   static int Plays(const std::string& clip) { return engine::AudioService::current().playCount(clip); }
   static int Shots(int gun) { return Plays(ModeOneGun(gun)._bulletAudioClip); }

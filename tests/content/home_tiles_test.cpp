@@ -1,13 +1,17 @@
 // The home screen's tiles: one per catalogue gun in catalogue order, the locked look and its counter,
 // the rewarded unlock (one saved step per earned video, nothing for a refusal, no second request while
-// one waits), and the three ways to play.
+// one waits), the three ways to play, and the screen's bottom: the list above the native banner strip,
+// which only the home screen shows, above the small banner.
 #include <gtest/gtest.h>
 
 #include "ads/native/game_native_handle.h"
+#include "content/look.h"
 #include "content/scenes/home_canvas_builder.h"
 #include "content/templates/gun_tile_template.h"
+#include "content/templates/native_banner_place.h"
 #include "engine/core/time.h"
 #include "engine/device/screen_service.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -214,14 +218,67 @@ TEST_F(HomeTilesTest, ATabShowsItsPageAndMarkOnly) {
   }
 }
 
-TEST_F(HomeTilesTest, TheListFillsTheSpaceBetweenTheTabsAndTheBanner) {
+// From the bottom up: the small banner's place, the native banner strip, the list; none reaches into
+// the next.
+TEST_F(HomeTilesTest, TheListEndsAboveTheNativeBannerStripWhichStandsAboveTheSmallBanner) {
   Step(8);
   auto* home = engine::find("HomeCanvas")->getComponent<gunsim::UIHomeCanvas>();
   const float top = home->p1->anchoredPosition().y;
   const float bottom = home->p2->anchoredPosition().y;
   EXPECT_EQ(home->p1->object().parent(), &home->object());
   EXPECT_FLOAT_EQ(home->rectView->sizeDelta().y, top - bottom);
-  EXPECT_FLOAT_EQ(home->rectView->sizeDelta().y, 1920 - 200 - 150 - 160);
+  EXPECT_FLOAT_EQ(home->rectView->sizeDelta().y, 1920 - 200 - 150 - 160 - 320);
+
+  const auto [listBottom, listTop] = ScreenSpan("HomeCanvas/ListArea");
+  const auto [stripBottom, stripTop] = ScreenSpan("NativeSlots/Banner");
+  const float bannerTop = ScreenSpan("HomeCanvas/BannerSpace").second;
+  EXPECT_FLOAT_EQ(listTop, 1920 - 200 - 150);
+  EXPECT_FLOAT_EQ(bannerTop, gunsim::look::kBannerPlace);
+  EXPECT_GE(stripBottom, bannerTop);
+  EXPECT_LE(stripTop, listBottom);
+  EXPECT_FLOAT_EQ(listBottom, gunsim::look::kBannerPlace + gunsim::kNativeBannerRoom);
+}
+
+// The home screen has room for the native banner strip; the play modes have none, so while one is up
+// the strip is out of sight and lets the taps through to the mode's controls. The native slots draw
+// above the dialogs, so the strip steps aside while the settings dialog stands over the home screen.
+TEST_F(HomeTilesTest, TheNativeBannerStripIsSeenOnTheHomeScreenOnly) {
+  gunsim::GameNativeHandle* slots = gunsim::GameNativeHandle::instance.get();
+  ASSERT_NE(slots, nullptr);
+  engine::SceneObject* holder = slots->nativeParent[size_t(gunsim::NativePriority::Banner)].get();
+  auto* place = holder->getComponent<engine::CanvasGroup>();
+  ASSERT_NE(place, nullptr);
+  auto seen = [place] { return place->alpha() == 1 && place->blocksRaycasts() && place->interactable(); };
+  auto hidden = [place] { return place->alpha() == 0 && !place->blocksRaycasts() && !place->interactable(); };
+  Step(3);
+  ASSERT_TRUE(holder->activeInHierarchy()) << "the native banner has loaded and its slot is the one up";
+  EXPECT_TRUE(slots->nativeDefault->object().activeInHierarchy());
+  EXPECT_TRUE(seen()) << "home";
+
+  ASSERT_TRUE(ui().Tap("HomeCanvas/Header/BtnSetting"));
+  Step(2);
+  ASSERT_NE(world().find("MenuManager/UISetting"), nullptr);
+  EXPECT_TRUE(hidden()) << "settings";
+  ASSERT_TRUE(ui().Tap("MenuManager/UISetting/Panel/BtnClose"));
+  Step(60);
+  ASSERT_EQ(world().find("MenuManager/UISetting"), nullptr);
+  EXPECT_TRUE(seen()) << "settings closed";
+
+  PressTile(kShootingPage, kViper9);
+  Step(30);
+  ASSERT_TRUE(Dialog()->object().activeInHierarchy());
+  EXPECT_TRUE(hidden()) << "mode 1";
+  ASSERT_TRUE(ui().Tap(std::string(kDialogPath) + "/Content/TopBar/BtnBack"));
+  Step(30);
+  ASSERT_TRUE(engine::find("HomeCanvas")->activeInHierarchy());
+  EXPECT_TRUE(seen()) << "home again";
+
+  ui().Tap("HomeCanvas/Tabs/Tab2");
+  PressTile(kFpsPage, 0);
+  Step(3);
+  ASSERT_EQ(app().scenes().activeSceneName(), gunsim::ScStatic::MODE_FPS);
+  EXPECT_TRUE(holder->activeInHierarchy()) << "the slot keeps its turn";
+  EXPECT_TRUE(hidden()) << "mode 2";
 }
 
 // The small banner: asked for at the home screen's first frame, and kept away while the settings

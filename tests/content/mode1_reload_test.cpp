@@ -3,13 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 #include "content/scenes/game_shooting_scene.h"
-#include "engine/core/world.h"
-#include "engine/ui/canvas_manager.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/rect_utility.h"
 #include "game/mode1/swipe_detecion.h"
 #include "tests/content/game_shooting_fixture.h"
 
@@ -26,20 +21,6 @@ class ModeOneReloadTest : public GameShootingFixture {
   }
   bool Swipe() { return ui().Drag(gunsim::kReloadObjectPath, {400, 0}, 6); }
   int Refills() { return log().count("Vuốt hoàn tất!"); }
-  // The screen heights (from the bottom) of the lower and upper edges of the UI object at `path`.
-  std::pair<float, float> ScreenSpan(const std::string& path) {
-    if (auto* canvases = engine::CanvasManager::find()) canvases->forceUpdateCanvases();
-    const engine::SceneObject* object = app().world().find(path);
-    const engine::RectTransform* rect = object ? engine::RectTransform::of(*object) : nullptr;
-    if (!rect) {
-      ADD_FAILURE() << "no UI object at " << path;
-      return {0, 0};
-    }
-    const auto corners = rect->worldCorners();
-    const engine::Camera* camera = engine::RectTransformUtility::eventCameraFor(*rect);
-    return {engine::RectTransformUtility::worldToScreenPoint(camera, corners[0]).y,
-            engine::RectTransformUtility::worldToScreenPoint(camera, corners[1]).y};
-  }
 };
 
 // The ads draw the small banner over the screen's bottom edge, where the home screen keeps its place
