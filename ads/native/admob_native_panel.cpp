@@ -42,7 +42,7 @@ void AdmobNativePanel::onUpdate() {
   if (!isShowing) return;
   // Game time: both timers stand still while a full-screen ad holds the time scale at 0.
   const float delta = static_cast<float>(engine::Time::deltaTime());
-  if (!useCloseBtn) {
+  if (!useCloseBtn && inSight) {
     timeShowCount += delta;
     if (timeShowCount > timeReloadNative) {
       timeShowCount = 0;

@@ -91,8 +91,11 @@ class AdmobNativePanel : public engine::Component {
   float timeShowCount = 0;       // seconds shown, toward the reload
   float timeAutoCloseCount = 0;  // seconds shown, toward the auto-close
   bool isShowing = false;        // enabled in the scene
-  int _tempCount = 0;            // the countdown's value
-  int currentNativeRetry = 0;    // position in the unit-id list
+  // False while the screen keeps the panel out of sight (enabled but see-through): its ad is not
+  // being seen, so the reload timer waits instead of asking for (and paying for) fresh ads.
+  bool inSight = true;
+  int _tempCount = 0;          // the countdown's value
+  int currentNativeRetry = 0;  // position in the unit-id list
 
   // One load with the unit-id walk; `reset` starts from the first id. A request while a load is under
   // way waits for that load.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ads/native/admob_native_panel.h"
 #include "ads/native/game_native_handle.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -14,6 +15,7 @@ void NativeBannerPlace::SetNativeBannerSeen(bool seen) {
   GameNativeHandle* slots = GameNativeHandle::instance.get();
   const size_t banner = size_t(NativePriority::Banner);
   if (!slots || slots->nativeParent.size() <= banner) return;
+  if (AdmobNativePanel* panel = slots->nativeDefault.get()) panel->inSight = seen;
   engine::SceneObject* holder = slots->nativeParent[banner].get();
   auto* group = holder ? holder->getComponent<engine::CanvasGroup>() : nullptr;
   if (!group) return;

@@ -84,6 +84,21 @@ TEST_F(NativePanelTimers, APanelWithoutACloseButtonAsksForAFreshAdEveryFifteenSe
   EXPECT_EQ(reloads, 2);
 }
 
+TEST_F(NativePanelTimers, APanelKeptOutOfSightWaitsWithItsReload) {
+  int reloads = 0;
+  panel->_OnRequireReload.Add([&reloads] { ++reloads; });
+  ShowPanel();
+  Advance(10);
+  panel->inSight = false;
+  Advance(60);
+  EXPECT_EQ(reloads, 0);
+  panel->inSight = true;
+  Advance(4.9);
+  EXPECT_EQ(reloads, 0);
+  Advance(0.2);
+  EXPECT_EQ(reloads, 1);
+}
+
 TEST_F(NativePanelTimers, AutoCloseAndReloadCountApart) {
   struct Case {
     bool useCloseBtn;

@@ -4,6 +4,7 @@
 // which only the home screen shows, above the small banner.
 #include <gtest/gtest.h>
 
+#include "ads/native/admob_native_panel.h"
 #include "ads/native/game_native_handle.h"
 #include "content/look.h"
 #include "content/scenes/home_canvas_builder.h"
@@ -248,8 +249,14 @@ TEST_F(HomeTilesTest, TheNativeBannerStripIsSeenOnTheHomeScreenOnly) {
   engine::SceneObject* holder = slots->nativeParent[size_t(gunsim::NativePriority::Banner)].get();
   auto* place = holder->getComponent<engine::CanvasGroup>();
   ASSERT_NE(place, nullptr);
-  auto seen = [place] { return place->alpha() == 1 && place->blocksRaycasts() && place->interactable(); };
-  auto hidden = [place] { return place->alpha() == 0 && !place->blocksRaycasts() && !place->interactable(); };
+  // Out of sight, the panel's reload timer waits too (no fresh ads asked for and paid for unseen).
+  gunsim::AdmobNativePanel* panel = slots->nativeDefault.get();
+  auto seen = [place, panel] {
+    return place->alpha() == 1 && place->blocksRaycasts() && place->interactable() && panel->inSight;
+  };
+  auto hidden = [place, panel] {
+    return place->alpha() == 0 && !place->blocksRaycasts() && !place->interactable() && !panel->inSight;
+  };
   Step(3);
   ASSERT_TRUE(holder->activeInHierarchy()) << "the native banner has loaded and its slot is the one up";
   EXPECT_TRUE(slots->nativeDefault->object().activeInHierarchy());
