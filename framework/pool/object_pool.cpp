@@ -11,10 +11,15 @@ namespace gunsim {
 namespace {
 
 engine::Ref<ObjectPool>& remembered() {
-  static engine::Ref<ObjectPool> pool;
-  static const bool registered = engine::registerStaticReset([] { pool.reset(); });
-  (void)registered;
-  return pool;
+  // One guarded static: every pool call passes here.
+  struct Remembered {
+    engine::Ref<ObjectPool> pool;
+    Remembered() {
+      engine::registerStaticReset([this] { pool.reset(); });
+    }
+  };
+  static Remembered remembered;
+  return remembered.pool;
 }
 
 // The bulk recycles' scratch list, reused so that they make no new list per call.
@@ -61,11 +66,21 @@ void ObjectPool::CreateStartupPools() {
   for (const StartupPool& entry : pool->startupPools) CreatePool(entry.prefab, entry.size);
 }
 
-const std::string* ObjectPool::Intern(const std::string& prefab) { return &*names_.insert(prefab).first; }
+uint32_t ObjectPool::FindTemplate(const std::string& prefab) {
+  // Spawning runs in bursts of one template: the last one asked for is checked before the lookup.
+  if (lastTemplate_ != none && templates_[lastTemplate_].name == prefab) return lastTemplate_;
+  auto found = templateIndex_.find(prefab);
+  if (found == templateIndex_.end()) return none;
+  lastTemplate_ = found->second;
+  return lastTemplate_;
+}
 
-const std::string* ObjectPool::Interned(const std::string& prefab) const {
-  auto found = names_.find(prefab);
-  return found == names_.end() ? nullptr : &*found;
+uint32_t ObjectPool::AddTemplate(const std::string& prefab) {
+  if (uint32_t found = FindTemplate(prefab); found != none) return found;
+  const auto index = uint32_t(templates_.size());
+  templates_.push_back(Template{prefab, false, {}});
+  templateIndex_.emplace(prefab, index);
+  return index;
 }
 
 engine::SceneObject* ObjectPool::MakeClone(const std::string& prefab) {
@@ -84,27 +99,58 @@ engine::SceneObject* ObjectPool::MakeClone(const std::string& prefab) {
   return clone;
 }
 
+uint32_t ObjectPool::AddClone(engine::SceneObject* obj, uint32_t templateIndex) {
+  if (freeClones_.empty() && clones_.size() >= pruneAt_) DropDeadClones();
+  uint32_t index;
+  if (freeClones_.empty()) {
+    index = uint32_t(clones_.size());
+    clones_.emplace_back();
+  } else {
+    index = freeClones_.back();
+    freeClones_.pop_back();
+  }
+  clones_[index] =
+      Clone{engine::Ref<engine::SceneObject>(obj), obj, obj->lifeToken().get(), templateIndex, 0};
+  cloneOf_.set(obj, index);
+  return index;
+}
+
+void ObjectPool::FreeClone(uint32_t index) {
+  Clone& clone = clones_[index];
+  cloneOf_.erase(clone.address, index);
+  clone = Clone{};
+  freeClones_.push_back(index);
+}
+
 void ObjectPool::CreatePool(const std::string& prefab, int initialPoolSize) {
   if (prefab.empty()) return;
   ObjectPool* pool = instance();
-  const std::string* name = pool->Intern(prefab);
-  auto [entry, made] = pool->pooledObjects.try_emplace(name);
-  if (!made) return;
+  const uint32_t templateIndex = pool->AddTemplate(prefab);
+  if (pool->templates_[templateIndex].pooled) return;
+  pool->templates_[templateIndex].pooled = true;
   for (int i = 0; i < initialPoolSize; ++i) {
     engine::SceneObject* clone = pool->MakeClone(prefab);
     if (!clone) break;
-    pool->pooledObjects[name].emplace_back(clone);
+    const uint32_t index = pool->AddClone(clone, templateIndex);
+    pool->templates_[templateIndex].idle.pushBack(index);
   }
 }
 
-engine::SceneObject* ObjectPool::TakeIdle(std::deque<engine::Ref<engine::SceneObject>>& idle) {
+bool ObjectPool::Usable(const Clone& clone) const {
+  const engine::SceneObject* obj = clone.object.get();
+  return obj && !obj->isDestroying();
+}
+
+uint32_t ObjectPool::TakeIdle(uint32_t templateIndex) {
   // Clones destroyed meanwhile by others are dropped on the way.
+  IndexQueue& idle = templates_[templateIndex].idle;
   while (!idle.empty()) {
-    engine::SceneObject* clone = idle.front().get();
-    idle.pop_front();
-    if (clone && !clone->isDestroying()) return clone;
+    const uint32_t index = idle.front();
+    idle.popFront();
+    if (Usable(clones_[index])) return index;
+    FreeClone(index);
   }
-  return nullptr;
+  return none;
 }
 
 engine::SceneObject* ObjectPool::Place(engine::SceneObject* obj, engine::SceneObject* parent,
@@ -121,19 +167,21 @@ engine::SceneObject* ObjectPool::Place(engine::SceneObject* obj, engine::SceneOb
 engine::SceneObject* ObjectPool::Spawn(const std::string& prefab, engine::SceneObject* parent,
                                        engine::Vec3 position, engine::Quat rotation) {
   ObjectPool* pool = instance();
-  const std::string* name = pool->Interned(prefab);
-  auto entry = name ? pool->pooledObjects.find(name) : pool->pooledObjects.end();
-  if (entry == pool->pooledObjects.end()) {
+  const uint32_t templateIndex = pool->FindTemplate(prefab);
+  if (templateIndex == none || !pool->templates_[templateIndex].pooled) {
     engine::SceneObject* clone = pool->MakeClone(prefab);
     return clone ? pool->Place(clone, parent, position, rotation) : nullptr;
   }
-  engine::SceneObject* obj = pool->TakeIdle(entry->second);
-  if (!obj) obj = pool->MakeClone(prefab);
-  if (!obj) return nullptr;
-  if (pool->spawnedObjects.size() >= pool->pruneAt_) pool->DropDeadRecords();
+  uint32_t index = pool->TakeIdle(templateIndex);
+  if (index == none) {
+    engine::SceneObject* clone = pool->MakeClone(prefab);
+    if (!clone) return nullptr;
+    index = pool->AddClone(clone, templateIndex);
+  }
   // Recorded first, so that a hook run by the activation already sees it as spawned.
-  pool->spawnedObjects.insert_or_assign(
-      obj, Record{engine::Ref<engine::SceneObject>(obj), name, pool->spawnCount_++});
+  Clone& clone = pool->clones_[index];
+  clone.spawnedAt = ++pool->spawnCount_;
+  engine::SceneObject* obj = clone.object.get();
   return pool->Place(obj, parent, position, rotation);
 }
 
@@ -155,38 +203,61 @@ engine::SceneObject* ObjectPool::Spawn(const std::string& prefab) {
   return Spawn(prefab, nullptr, {0, 0, 0}, engine::Quat::identity());
 }
 
-ObjectPool::Record* ObjectPool::RecordOf(const engine::SceneObject* obj) {
-  auto found = spawnedObjects.find(obj);
-  return found != spawnedObjects.end() && found->second.object.get() == obj ? &found->second : nullptr;
+uint32_t ObjectPool::SpawnedClone(const engine::SceneObject* obj) const {
+  const uint32_t index = cloneOf_.find(obj);
+  if (index == none) return none;
+  // The caller's object is alive, so its token tells whether the record is still its own.
+  const Clone& clone = clones_[index];
+  return clone.spawnedAt != 0 && clone.token == obj->lifeToken().get() ? index : none;
 }
 
-void ObjectPool::RecycleRecorded(engine::SceneObject* obj, const std::string* prefab) {
-  spawnedObjects.erase(obj);
-  if (auto entry = pooledObjects.find(prefab); entry != pooledObjects.end()) entry->second.emplace_back(obj);
+void ObjectPool::RecycleSpawned(uint32_t index, engine::SceneObject* obj) {
+  Clone& clone = clones_[index];
+  clone.spawnedAt = 0;
+  Template& owner = templates_[clone.templateIndex];
+  if (owner.pooled)
+    owner.idle.pushBack(index);
+  else
+    FreeClone(index);  // its pool was dropped: it stays under this object, in no list
+  // Listed before the hooks run: a hook that spawns or recycles sees the pool as it now is.
   obj->setParent(&object());
   obj->setActive(false);
 }
 
-void ObjectPool::DropDeadRecords() {
-  std::erase_if(spawnedObjects, [](const auto& entry) { return !entry.second.object; });
-  pruneAt_ = std::max<size_t>(64, spawnedObjects.size() * 2);
+void ObjectPool::DropDeadClones() {
+  for (Template& entry : templates_)
+    entry.idle.keepIf([this](uint32_t index) {
+      if (Usable(clones_[index])) return true;
+      FreeClone(index);
+      return false;
+    });
+  size_t live = 0;
+  for (size_t i = 0; i < clones_.size(); ++i) {
+    Clone& clone = clones_[i];
+    if (!clone.address) continue;
+    if (clone.spawnedAt != 0 && !clone.object) {
+      FreeClone(uint32_t(i));
+      continue;
+    }
+    ++live;
+  }
+  pruneAt_ = std::max<size_t>(64, live * 2);
 }
 
-std::vector<ObjectPool::Record*> ObjectPool::RecordsInOrder() {
-  std::vector<Record*> records;
-  records.reserve(spawnedObjects.size());
-  for (auto& [object, record] : spawnedObjects)
-    if (record.object) records.push_back(&record);
-  std::sort(records.begin(), records.end(),
-            [](const Record* a, const Record* b) { return a->order < b->order; });
-  return records;
+std::vector<uint32_t> ObjectPool::SpawnedInOrder() const {
+  std::vector<uint32_t> spawned;
+  for (size_t i = 0; i < clones_.size(); ++i)
+    if (clones_[i].spawnedAt != 0 && clones_[i].object) spawned.push_back(uint32_t(i));
+  std::sort(spawned.begin(), spawned.end(),
+            [this](uint32_t a, uint32_t b) { return clones_[a].spawnedAt < clones_[b].spawnedAt; });
+  return spawned;
 }
 
 void ObjectPool::Recycle(engine::SceneObject* obj) {
   if (!obj) return;
   ObjectPool* pool = instance();
-  if (const Record* record = pool->RecordOf(obj)) {
-    pool->RecycleRecorded(obj, record->prefab);
+  if (const uint32_t index = pool->SpawnedClone(obj); index != none) {
+    pool->RecycleSpawned(index, obj);
     return;
   }
   obj->setParent(&pool->object());
@@ -197,8 +268,8 @@ template <class Match>
 void ObjectPool::RecycleMatching(Match&& match) {
   std::vector<engine::SceneObject*> list = std::move(tempList());
   list.clear();
-  for (const Record* record : RecordsInOrder())
-    if (match(*record)) list.push_back(record->object.get());
+  for (const uint32_t index : SpawnedInOrder())
+    if (match(clones_[index])) list.push_back(clones_[index].object.get());
   // Each recycle may run hooks that recycle too: a handle check skips what they took already.
   std::vector<engine::Ref<engine::SceneObject>> refs(list.begin(), list.end());
   for (const auto& ref : refs)
@@ -210,25 +281,29 @@ void ObjectPool::RecycleMatching(Match&& match) {
 void ObjectPool::RecycleAll(const std::string& prefab) {
   if (prefab.empty()) return;
   ObjectPool* pool = instance();
-  const std::string* name = pool->Interned(prefab);
-  if (!name) return;
-  pool->RecycleMatching([name](const Record& record) { return record.prefab == name; });
+  const uint32_t templateIndex = pool->FindTemplate(prefab);
+  if (templateIndex == none) return;
+  pool->RecycleMatching([templateIndex](const Clone& clone) { return clone.templateIndex == templateIndex; });
 }
 
 void ObjectPool::RecycleAll() {
-  instance()->RecycleMatching([](const Record&) { return true; });
+  instance()->RecycleMatching([](const Clone&) { return true; });
 }
 
-bool ObjectPool::IsSpawned(const engine::SceneObject* obj) { return obj && instance()->RecordOf(obj); }
+bool ObjectPool::IsSpawned(const engine::SceneObject* obj) {
+  return obj && instance()->SpawnedClone(obj) != none;
+}
 
 int ObjectPool::CountPooled(const std::string& prefab) { return int(GetPooled(prefab).size()); }
 
 int ObjectPool::CountSpawned(const std::string& prefab) { return int(GetSpawned(prefab).size()); }
 
 int ObjectPool::CountAllPooled() {
+  const ObjectPool* pool = instance();
   int count = 0;
-  for (const auto& [name, idle] : instance()->pooledObjects)
-    count += int(std::count_if(idle.begin(), idle.end(), [](const auto& ref) { return bool(ref); }));
+  for (const Template& entry : pool->templates_)
+    for (const uint32_t index : entry.idle)
+      if (pool->clones_[index].object) ++count;
   return count;
 }
 
@@ -237,11 +312,10 @@ std::vector<engine::SceneObject*>& ObjectPool::GetPooled(const std::string& pref
                                                          bool appendList) {
   if (!appendList) list.clear();
   ObjectPool* pool = instance();
-  const std::string* name = pool->Interned(prefab);
-  if (auto entry = name ? pool->pooledObjects.find(name) : pool->pooledObjects.end();
-      entry != pool->pooledObjects.end())
-    for (const auto& ref : entry->second)
-      if (engine::SceneObject* obj = ref.get()) list.push_back(obj);
+  const uint32_t templateIndex = pool->FindTemplate(prefab);
+  if (templateIndex == none) return list;
+  for (const uint32_t index : pool->templates_[templateIndex].idle)
+    if (engine::SceneObject* obj = pool->clones_[index].object.get()) list.push_back(obj);
   return list;
 }
 
@@ -255,10 +329,11 @@ std::vector<engine::SceneObject*>& ObjectPool::GetSpawned(const std::string& pre
                                                           bool appendList) {
   if (!appendList) list.clear();
   ObjectPool* pool = instance();
-  const std::string* name = pool->Interned(prefab);
-  if (!name) return list;
-  for (const Record* record : pool->RecordsInOrder())
-    if (record->prefab == name) list.push_back(record->object.get());
+  const uint32_t templateIndex = pool->FindTemplate(prefab);
+  if (templateIndex == none) return list;
+  for (const uint32_t index : pool->SpawnedInOrder())
+    if (pool->clones_[index].templateIndex == templateIndex)
+      list.push_back(pool->clones_[index].object.get());
   return list;
 }
 
@@ -290,13 +365,12 @@ engine::Routine ObjectPool::DoRemovePooledByName(std::string name) {
     ++destroyed;
   }
   int pools = 0;
-  for (auto entry = pooledObjects.begin(); entry != pooledObjects.end();) {
-    if (contains(*entry->first, name)) {
-      entry = pooledObjects.erase(entry);
-      ++pools;
-    } else {
-      ++entry;
-    }
+  for (Template& entry : templates_) {
+    if (!entry.pooled || !contains(entry.name, name)) continue;
+    entry.pooled = false;
+    for (const uint32_t index : entry.idle) FreeClone(index);
+    entry.idle.clear();
+    ++pools;
   }
   engine::logInfo("--RemovePooledByName '" + name + "' realObj: " + std::to_string(destroyed) +
                   "   poolObj: " + std::to_string(pools));

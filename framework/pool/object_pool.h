@@ -11,18 +11,16 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <memory>
-#include <memory_resource>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
+#include "framework/pool/address_table.h"
+#include "framework/pool/index_queue.h"
 
 namespace gunsim {
 
@@ -116,28 +114,48 @@ class ObjectPool : public engine::Component {
   void onStart() override;
 
  private:
-  struct Record {
-    engine::Ref<engine::SceneObject> object;
-    const std::string* prefab;  // interned
-    uint64_t order;             // when it was spawned
+  // A template name ever pooled by this component; kept while it lives, so that spawned objects keep
+  // their template when its pool is dropped, and find the pool again if it is made anew.
+  struct Template {
+    std::string name;
+    bool pooled = false;  // has a pool now
+    IndexQueue idle;      // its idle clones (indices into clones_), oldest first
   };
+  // One record per clone made for a pool, for the clone's whole stay: the pool's handle to it is made
+  // once, not copied on each spawn and recycle.
+  struct Clone {
+    engine::Ref<engine::SceneObject> object;
+    const engine::SceneObject* address = nullptr;  // the key in cloneOf_, even once it is dead
+    // The clone's life token, kept alive by `object`: a live object whose token this is, is this
+    // clone, told apart from a new object at a dead clone's address without reading the token.
+    const engine::LifeToken* token = nullptr;
+    uint32_t templateIndex = 0;
+    uint64_t spawnedAt = 0;  // when it was last spawned; 0 while idle
+  };
+  static constexpr uint32_t none = AddressTable::none;
 
-  // The name as this component keeps it: one string per template, never freed while it lives.
-  const std::string* Intern(const std::string& prefab);
-  const std::string* Interned(const std::string& prefab) const;
+  // The template of that name, or none; the last name asked for is answered without a lookup.
+  uint32_t FindTemplate(const std::string& prefab);
+  uint32_t AddTemplate(const std::string& prefab);
   // A new inactive clone under this object, none of its hooks run; null without such a template.
   engine::SceneObject* MakeClone(const std::string& prefab);
-  engine::SceneObject* TakeIdle(std::deque<engine::Ref<engine::SceneObject>>& idle);
+  uint32_t AddClone(engine::SceneObject* obj, uint32_t templateIndex);
+  void FreeClone(uint32_t index);
+  // The oldest idle clone of the template that is still alive, or none; the dead are freed.
+  uint32_t TakeIdle(uint32_t templateIndex);
+  bool Usable(const Clone& clone) const;
   engine::SceneObject* Place(engine::SceneObject* obj, engine::SceneObject* parent, engine::Vec3 position,
                              engine::Quat rotation);
-  // The live record of exactly this object, or null (a destroyed object's address may since belong to
-  // a new one).
-  Record* RecordOf(const engine::SceneObject* obj);
-  void RecycleRecorded(engine::SceneObject* obj, const std::string* prefab);
-  // The live records in spawning order.
-  std::vector<Record*> RecordsInOrder();
-  void DropDeadRecords();
-  // Recycles every live record that matches; a hook that recycles meanwhile finds its own list.
+  // The clone spawned as exactly this object, or none (a destroyed object's address may since belong
+  // to a new one).
+  uint32_t SpawnedClone(const engine::SceneObject* obj) const;
+  // Puts the spawned clone, which is obj, back in its idle list.
+  void RecycleSpawned(uint32_t index, engine::SceneObject* obj);
+  // The spawned clones still alive, in spawning order.
+  std::vector<uint32_t> SpawnedInOrder() const;
+  // Frees the records of clones destroyed by others.
+  void DropDeadClones();
+  // Recycles every live spawned clone that matches; a hook that recycles meanwhile finds its own list.
   template <class Match>
   void RecycleMatching(Match&& match);
   engine::Routine DoRemovePooledByName(std::string name);
@@ -150,13 +168,14 @@ class ObjectPool : public engine::Component {
     return list;
   }
 
-  std::unordered_set<std::string> names_;
-  std::unordered_map<const std::string*, std::deque<engine::Ref<engine::SceneObject>>> pooledObjects;
-  // The records' nodes are reused, so that spawning and recycling allocate nothing once warm.
-  std::pmr::unsynchronized_pool_resource recordMemory_;
-  std::pmr::unordered_map<const engine::SceneObject*, Record> spawnedObjects{&recordMemory_};
+  std::vector<Template> templates_;
+  std::unordered_map<std::string, uint32_t> templateIndex_;
+  uint32_t lastTemplate_ = none;
+  std::vector<Clone> clones_;
+  std::vector<uint32_t> freeClones_;
+  AddressTable cloneOf_;  // clone objects to their records
   uint64_t spawnCount_ = 0;
-  size_t pruneAt_ = 64;  // the record count at which records of destroyed objects are dropped
+  size_t pruneAt_ = 64;  // the record count at which records of destroyed clones are freed
   bool startupPoolsCreated = false;
 };
 

@@ -169,6 +169,42 @@ TEST_F(Pools, RemovePooledByNameDropsMatchingClonesAndPoolsAfterAMoment) {
   EXPECT_EQ(ObjectPool::CountAllPooled(), 0);
 }
 
+TEST_F(Pools, ASpawnedObjectOfARemovedPoolJoinsThePoolMadeAnew) {
+  ObjectPool::CreatePool("Bullet", 1);
+  engine::SceneObject* out = ObjectPool::Spawn("Bullet");
+  ObjectPool::RemovePooledByName("Bullet");
+  Advance(0.1);
+  EXPECT_EQ(ObjectPool::CountSpawned("Bullet"), 1) << "still recorded under its template";
+  ObjectPool::CreatePool("Bullet", 0);
+  ObjectPool::Recycle(out);
+  EXPECT_EQ(ObjectPool::GetPooled("Bullet"), std::vector<engine::SceneObject*>{out});
+  EXPECT_EQ(ObjectPool::Spawn("Bullet"), out);
+}
+
+// Enough clones destroyed by others, idle and spawned, that the records of the dead are dropped on
+// the way: the counts and the objects handed out stay those of the living.
+TEST_F(Pools, ManyClonesDestroyedByOthersLeaveCountsRight) {
+  ObjectPool::CreatePool("BulletShell", 150);
+  std::vector<engine::SceneObject*> spawned;
+  for (int i = 0; i < 100; ++i) spawned.push_back(ObjectPool::Spawn("BulletShell"));
+  for (int i = 0; i < 100; i += 2) engine::destroy(spawned[size_t(i)]);
+  const std::vector<engine::SceneObject*> idle = ObjectPool::GetPooled("BulletShell");
+  for (size_t i = 0; i < idle.size(); i += 5) engine::destroy(idle[i]);
+  Step();
+  EXPECT_EQ(ObjectPool::CountSpawned("BulletShell"), 50);
+  EXPECT_EQ(ObjectPool::CountPooled("BulletShell"), 40);
+  std::vector<engine::Ref<engine::SceneObject>> more;
+  for (int i = 0; i < 200; ++i) more.emplace_back(ObjectPool::Spawn("BulletShell"));
+  for (const auto& ref : more) {
+    ASSERT_TRUE(ref.alive());
+    EXPECT_TRUE(ObjectPool::IsSpawned(ref.get()));
+  }
+  EXPECT_EQ(ObjectPool::CountSpawned("BulletShell"), 250);
+  ObjectPool::RecycleAll("BulletShell");
+  EXPECT_EQ(ObjectPool::CountPooled("BulletShell"), 250);
+  EXPECT_EQ(ObjectPool::CountSpawned("BulletShell"), 0);
+}
+
 TEST_F(Pools, StartupPoolsAreBuiltOnceAtTheChosenMoment) {
   auto makePool = [](ObjectPool::StartupPoolMode mode) {
     engine::SceneObject* object = engine::createObject("Pool");
