@@ -8,9 +8,12 @@
 
 namespace gunsim {
 
+// The native banner strip's height, and the gap it keeps to the small banner's place below it.
+inline constexpr float kNativeBannerHeight = 300;
+inline constexpr float kNativeBannerGap = 10;
 // The room a screen that carries NativeBannerPlace leaves free above the small banner's place: the
-// native banner strip is 300 px tall and stands 10 px above that place, with as much free above it.
-inline constexpr float kNativeBannerRoom = 10 + 300 + 10;
+// strip and a gap below and above it.
+inline constexpr float kNativeBannerRoom = kNativeBannerGap + kNativeBannerHeight + kNativeBannerGap;
 
 class NativeBannerPlace : public engine::Component {
  public:

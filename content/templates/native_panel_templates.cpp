@@ -6,6 +6,7 @@
 #include "ads/native/admob_native_panel.h"
 #include "ads/native/game_native_handle.h"
 #include "content/look.h"
+#include "content/templates/native_banner_place.h"
 #include "content/templates/shell_sprites.h"
 #include "content/templates/sprite_list.h"
 #include "content/templates/template_ui.h"
@@ -29,7 +30,7 @@ using engine::Vec2;
 using namespace template_ui;
 
 // Where the small banner sits: the native banner and the collaboration native stand above it.
-constexpr float kAboveSmallBanner = 170;
+constexpr float kAboveSmallBanner = look::kBannerPlace + kNativeBannerGap;
 constexpr Color kTransparent{0, 0, 0, 0};
 constexpr Color kSubtle = Color::rgba8(0x5A, 0x66, 0x80);  // secondary text on the paper cards
 
@@ -182,7 +183,7 @@ void Entrance(AdmobNativePanel* panel, engine::RectTransform* card, float rise) 
 }  // namespace
 
 AdmobNativePanel* BuildNativeBannerPanel(engine::SceneObject* parent) {
-  constexpr float kWidth = 1020, kHeight = 300;
+  constexpr float kWidth = 1020, kHeight = kNativeBannerHeight;
   engine::RectTransform* holder = BottomHolder(parent, "Banner", kWidth, kHeight);
   // Out of sight until a screen with room for it is up (NativeBannerPlace).
   auto* place = holder->object().addComponent<engine::CanvasGroup>();
