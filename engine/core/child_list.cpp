@@ -13,35 +13,41 @@ ChildList::~ChildList() = default;
 
 size_t ChildList::indexOf(const SceneObject& object) const {
   settle();
-  const size_t slot = object.slot_;
+  const size_t slot = position(object.slot_);
   return slot < slots_.size() && slots_[slot].get() == &object ? slot : npos;
 }
 
-void ChildList::append(std::unique_ptr<SceneObject> object) {
-  object->slot_ = slots_.size();
-  slots_.push_back(std::move(object));
+void ChildList::dropFront() {
+  slots_.erase(slots_.begin(), slots_.begin() + std::ptrdiff_t(front_));
+  base_ += front_;
+  front_ = 0;
 }
 
 void ChildList::insert(size_t index, std::unique_ptr<SceneObject> object) {
   settle();
   index = std::min(index, slots_.size());
   slots_.insert(slots_.begin() + std::ptrdiff_t(index), std::move(object));
-  for (size_t i = index; i < slots_.size(); ++i) slots_[i]->slot_ = i;
+  for (size_t i = index; i < slots_.size(); ++i) slots_[i]->slot_ = base_ + i;
 }
 
-std::unique_ptr<SceneObject> ChildList::take(const SceneObject& object) {
-  const size_t slot = object.slot_;
-  if (slot >= slots_.size() || slots_[slot].get() != &object) return nullptr;
-  std::unique_ptr<SceneObject> taken = std::move(slots_[slot]);
-  if (slot + 1 == slots_.size()) {
+void ChildList::emptied(size_t position) {
+  if (position + 1 == slots_.size()) {
     slots_.pop_back();
-    for (; !slots_.empty() && !slots_.back(); --holes_) slots_.pop_back();
+    if (slots_.size() <= front_) {
+      // It was the only object.
+      slots_.clear();
+      front_ = holes_ = 0;
+    } else {
+      for (; !slots_.back(); --holes_) slots_.pop_back();
+    }
+  } else if (position == front_) {
+    // The first object: the empty front grows over it and over the holes that followed it.
+    for (++front_; !slots_[front_]; ++front_) --holes_;
   } else {
     ++holes_;
     // Closing up once half the slots are empty costs at most one move per object taken out.
-    if (holes_ >= 16 && holes_ * 2 >= slots_.size()) closeUp();
+    if (holes_ >= 16 && (holes_ + front_) * 2 >= slots_.size()) closeUp();
   }
-  return taken;
 }
 
 std::unique_ptr<SceneObject> ChildList::takeLast() {
@@ -53,15 +59,23 @@ std::unique_ptr<SceneObject> ChildList::takeLast() {
 }
 
 void ChildList::closeUp() const {
-  size_t kept = 0;
-  for (size_t i = 0; i < slots_.size(); ++i) {
-    if (!slots_[i]) continue;
-    if (kept != i) slots_[kept] = std::move(slots_[i]);
-    slots_[kept]->slot_ = kept;
-    ++kept;
+  // The empty front goes by moving the base; only objects behind a hole are renumbered.
+  slots_.erase(slots_.begin(), slots_.begin() + std::ptrdiff_t(front_));
+  base_ += front_;
+  front_ = 0;
+  if (holes_ != 0) {
+    size_t kept = 0;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      if (!slots_[i]) continue;
+      if (kept != i) {
+        slots_[kept] = std::move(slots_[i]);
+        slots_[kept]->slot_ = base_ + kept;
+      }
+      ++kept;
+    }
+    slots_.resize(kept);
+    holes_ = 0;
   }
-  slots_.resize(kept);
-  holes_ = 0;
 }
 
 }  // namespace engine

@@ -36,8 +36,6 @@ RoutineHandle Component::startRoutine(Routine routine) {
   return object_->world().routines().start(*this, std::move(routine));
 }
 
-void Component::stopAllRoutines() {
-  if (routineCount_ > 0) object_->world().routines().stopAll(*this);
-}
+void Component::stopHostedRoutines() { object_->world().routines().stopAll(*this); }
 
 }  // namespace engine

@@ -46,7 +46,9 @@ class Component : public Lifetime {
   RoutineHandle startRoutine(Routine routine);
   void stopRoutine(RoutineHandle& handle) { handle.stop(); }
   // Stops every routine this component hosts.
-  void stopAllRoutines();
+  void stopAllRoutines() {
+    if (routineCount_ > 0) stopHostedRoutines();  // most components host none
+  }
 
   template <class T>
   T* getComponent() const;
@@ -74,7 +76,8 @@ class Component : public Lifetime {
   size_t orderIndex_ = 0;   // slot in the world's creation-order list
   size_t updateIndex_ = 0;  // slot in its per-frame list
   int updateKey_ = 0;       // which per-frame list (updateOrder at registration)
-  int routineCount_ = 0;    // routines hosted, so stopAllRoutines can skip the search
+  void stopHostedRoutines();
+  int routineCount_ = 0;  // routines hosted, so stopAllRoutines can skip the search
   bool enabled_ = true;
   bool created_ = false;       // onCreate has run
   bool enableCalled_ = false;  // onEnable has run without a matching onDisable

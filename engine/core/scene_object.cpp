@@ -9,7 +9,7 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this) {}
+    : world_(world), transform_(*this), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -18,11 +18,12 @@ void SceneObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
   world_.markChanged(*this);
-  bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-  bool was = activeInHierarchy_;
-  bool now = parentActive && active;
-  if (was == now) return;
-  if (now) {
+  const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+  if (activeInHierarchy_ != (parentActive && active)) activityChanged(parentActive);
+}
+
+void SceneObject::activityChanged(bool parentActive) {
+  if (parentActive && activeSelf_) {
     refreshActiveInHierarchy(parentActive);
     world_.activate(*this);
   } else {
@@ -61,40 +62,43 @@ void SceneObject::setSiblingIndex(int index) {
   world_.markChanged(*this);
 }
 
-void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
-  ENGINE_ASSERT_MAIN_THREAD("SceneObject::setParent");
-  if (parent == parent_ || parent == this) return;
-  for (SceneObject* p = parent; p; p = p->parent_)
-    if (p == this) return;  // would make a cycle
-  // The world pose is read (a walk up the old parents) only when it is to be kept.
-  Vec3 worldPosition;
-  Quat worldRotation;
-  if (worldPositionStays) {
-    worldPosition = transform_.position();
-    worldRotation = transform_.rotation();
-  }
+inline bool SceneObject::moveUnder(SceneObject* parent) {
   std::unique_ptr<SceneObject> self = (parent_ ? parent_->children_ : world_.roots_).take(*this);
-  if (!self) return;
+  if (!self) return false;
   if (parent_) world_.markChanged(*parent_);
-  bool wasActive = activeInHierarchy_;
   parent_ = parent;
   (parent ? parent->children_ : world_.roots_).append(std::move(self));
   // Marked afresh: its old ancestors were marked, its new ones may not be.
   changeEpoch_ = 0;
   world_.markChanged(*this);
+  return true;
+}
+
+void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
+  ENGINE_ASSERT_MAIN_THREAD("SceneObject::setParent");
+  if (parent == parent_ || parent == this) return;
+  for (SceneObject* p = parent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
   if (worldPositionStays) {
-    transform_.setPosition(worldPosition);
-    transform_.setRotation(worldRotation);
+    setParentKeepingPose(parent);
+    return;
   }
-  bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-  bool now = parentActive && activeSelf_;
-  if (now && !wasActive) {
-    refreshActiveInHierarchy(parentActive);
-    world_.activate(*this);
-  } else if (!now && wasActive) {
-    world_.deactivate(*this);
-    refreshActiveInHierarchy(parentActive);
-  }
+  const bool wasActive = activeInHierarchy_;
+  if (!moveUnder(parent)) return;
+  const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+  if (wasActive != (parentActive && activeSelf_)) activityChanged(parentActive);
+}
+
+void SceneObject::setParentKeepingPose(SceneObject* parent) {
+  // The world pose is read (a walk up the old parents) only when it is to be kept.
+  const Vec3 worldPosition = transform_.position();
+  const Quat worldRotation = transform_.rotation();
+  const bool wasActive = activeInHierarchy_;
+  if (!moveUnder(parent)) return;
+  transform_.setPosition(worldPosition);
+  transform_.setRotation(worldRotation);
+  const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+  if (wasActive != (parentActive && activeSelf_)) activityChanged(parentActive);
 }
 
 SceneObject* SceneObject::findChild(std::string_view name) const {

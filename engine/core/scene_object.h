@@ -107,6 +107,11 @@ class SceneObject : public Lifetime {
   friend class ChildList;
   void attach(std::unique_ptr<Component> component);
   void refreshActiveInHierarchy(bool parentActive);
+  // Runs the activation or deactivation that a change of the active flags or of the parent made.
+  void activityChanged(bool parentActive);
+  void setParentKeepingPose(SceneObject* parent);
+  // Moves this object from its list to the end of the new parent's; false when it is in none.
+  bool moveUnder(SceneObject* parent);
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -115,9 +120,8 @@ class SceneObject : public Lifetime {
     for (auto& c : children_.objects()) c->collect<T>(out, includeInactive);
   }
 
+  // What spawning, moving and (de)activating touch comes first, together; the names last.
   World& world_;
-  std::string name_;
-  std::string tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
@@ -130,7 +134,27 @@ class SceneObject : public Lifetime {
   Transform transform_;
   ChildList children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::string name_;
+  std::string tag_;
 };
+
+inline void ChildList::append(std::unique_ptr<SceneObject> object) {
+  // A list used as a queue drops its empty front before it would grow into it.
+  if (front_ >= 32 && front_ * 2 >= slots_.size()) dropFront();
+  object->slot_ = base_ + slots_.size();
+  slots_.push_back(std::move(object));
+}
+
+inline std::unique_ptr<SceneObject> ChildList::take(const SceneObject& object) {
+  const size_t at = position(object.slot_);
+  if (at >= slots_.size() || slots_[at].get() != &object) return nullptr;
+  std::unique_ptr<SceneObject> taken = std::move(slots_[at]);
+  if (at == front_ && at + 1 < slots_.size() && slots_[at + 1])
+    ++front_;  // the first of several, followed by another: the front grows by one
+  else
+    emptied(at);
+  return taken;
+}
 
 template <class T>
 T* Component::getComponent() const {

@@ -57,13 +57,38 @@ Quat Transform::rotation() const {
   return up ? up->rotation() * localRotation_ : localRotation_;
 }
 
-void Transform::setLocalRotation(Quat q) {
-  // A unit quaternion read back as a float is within about 1e-7 of unit length; only a quaternion
-  // that has drifted past that is renormalised, so setting back what was read changes nothing.
+namespace {
+// A unit quaternion read back as a float is within about 1e-7 of unit length; only a quaternion
+// that has drifted past that is renormalised, so setting back what was read changes nothing.
+bool nearUnitLength(const Quat& q) {
   const float lengthSquared = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-  if (std::fabs(lengthSquared - 1) > 4e-6f) q = q.normalized();
+  return std::fabs(lengthSquared - 1) <= 4e-6f;
+}
+}  // namespace
+
+void Transform::setLocalRotation(Quat q) {
+  if (!nearUnitLength(q)) q = q.normalized();
   if (q == localRotation_) return;
   localRotation_ = q;
+  changed();
+}
+
+void Transform::setLocalPose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+  if (!nearUnitLength(rotation)) {
+    setLocalPose(position, rotation.normalized(), scale);
+    return;
+  }
+  // Read and written float by float: a quaternion handed over in two registers and reloaded whole
+  // would wait on the two stores that split it.
+  if (position == localPosition_ && rotation.x == localRotation_.x && rotation.y == localRotation_.y &&
+      rotation.z == localRotation_.z && rotation.w == localRotation_.w && scale == localScale_)
+    return;
+  localPosition_ = position;
+  localRotation_.x = rotation.x;
+  localRotation_.y = rotation.y;
+  localRotation_.z = rotation.z;
+  localRotation_.w = rotation.w;
+  localScale_ = scale;
   changed();
 }
 

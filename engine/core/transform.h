@@ -25,6 +25,9 @@ class Transform {
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s);
 
+  // The three local values at once: one change for the scene tree instead of three.
+  void setLocalPose(const Vec3& position, const Quat& rotation, const Vec3& scale);
+
   Vec3 position() const;
   void setPosition(Vec3 world);
   Quat rotation() const;

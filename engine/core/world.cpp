@@ -43,12 +43,6 @@ SceneObject* World::createObject(std::string name, SceneObject* parent) {
   return raw;
 }
 
-void World::markChanged(SceneObject& object) {
-  // Every ancestor of an object marked in this epoch is marked too, so the walk may stop there.
-  for (SceneObject* o = &object; o && o->changeEpoch_ != changeEpoch_; o = o->parent_)
-    o->changeEpoch_ = changeEpoch_;
-}
-
 void World::registerComponent(Component* component) {
   component->serial_ = nextSerial_++;
   ++liveComponents_;
@@ -110,27 +104,34 @@ void World::activate(SceneObject& object) {
     // The components wait for the construction scope like new ones do.
     for (auto& c : object.components_)
       if (!c->created_) constructing_.push_back(c.get());
+  } else if (object.components_.size() == 1) {
+    // Most objects have one component: no list to take.
+    WalkScope walk(*this);
+    activateComponent(object, *object.components_.front());
   } else if (!object.components_.empty()) {
-    // Hooks may destroy or deactivate anything, this object included: the walk holds handles.
-    Ref<SceneObject> self(&object);
+    // Hooks may destroy, deactivate, re-parent or add anything, this object included; nothing is
+    // freed while the walk runs (see WalkScope), so the pointers it took stay valid and their flags
+    // tell what the hooks did.
+    WalkScope walk(*this);
     ScratchScope<Component> components(activatingComponents_);
-    for (auto& c : object.components_) activatingComponents_.emplace_back(c.get());
+    for (auto& c : object.components_) activatingComponents_.push_back(c.get());
     const size_t end = activatingComponents_.size();
-    for (size_t i = components.base; i < end; ++i) {
-      Component* c = activatingComponents_[i].get();
-      if (!c || c->destroying_ || !self || !object.activeInHierarchy_) continue;
-      createComponent(*c);
-      if (c->enabled_ && object.activeInHierarchy_) enableComponent(*c);
-    }
-    if (!self) return;
+    for (size_t i = components.base; i < end; ++i) activateComponent(object, *activatingComponents_[i]);
   }
   const auto& list = object.children_.objects();
   if (list.empty()) return;
+  WalkScope walk(*this);
   ScratchScope<SceneObject> children(activatingChildren_);
-  for (auto& child : list) activatingChildren_.emplace_back(child.get());
+  for (auto& child : list) activatingChildren_.push_back(child.get());
   const size_t childEnd = activatingChildren_.size();
   for (size_t i = children.base; i < childEnd; ++i)
-    if (SceneObject* child = activatingChildren_[i].get(); child && child->activeSelf_) activate(*child);
+    if (SceneObject* child = activatingChildren_[i]; child->activeSelf_) activate(*child);
+}
+
+void World::activateComponent(SceneObject& object, Component& component) {
+  if (component.destroying_ || !object.activeInHierarchy_) return;
+  createComponent(component);
+  if (component.enabled_ && object.activeInHierarchy_) enableComponent(component);
 }
 
 void World::deactivate(SceneObject& object) {
@@ -233,6 +234,9 @@ void World::runUpdates() { runPerFrame(&Component::onUpdate, "onUpdate"); }
 void World::runLateUpdates() { runPerFrame(&Component::onLateUpdate, "onLateUpdate"); }
 
 void World::flushDestroyed() {
+  // Reached from a hook inside an activation walk: the walk holds plain pointers, so the freeing
+  // waits for the next flush.
+  if (walkDepth_ > 0) return;
   const TimeTicks now = app_.time().ticks;
   if (!delayedDestroys_.empty()) {
     std::vector<DelayedDestroy> keep;

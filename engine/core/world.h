@@ -65,7 +65,11 @@ class World {
   // changed since when its mark is later. Marking stops at an ancestor marked in the same epoch, so
   // a burst of changes under one root costs little more than the changes themselves.
   uint64_t closeChangeEpoch() { return changeEpoch_++; }
-  void markChanged(SceneObject& object);
+  void markChanged(SceneObject& object) {
+    // Every ancestor of an object marked in this epoch is marked too, so the walk may stop there.
+    for (SceneObject* o = &object; o && o->changeEpoch_ != changeEpoch_; o = o->parent_)
+      o->changeEpoch_ = changeEpoch_;
+  }
 
   RoutineRunner& routines() { return routines_; }
   size_t componentCount() const { return liveComponents_; }
@@ -86,7 +90,8 @@ class World {
   friend class SceneObject;
   friend class Component;
   void registerComponent(Component* component);
-  void activate(SceneObject& object);    // pending onCreate/onEnable, parent first
+  void activate(SceneObject& object);  // pending onCreate/onEnable, parent first
+  void activateComponent(SceneObject& object, Component& component);
   void deactivate(SceneObject& object);  // onDisable children first, routines stop
   void createComponent(Component& component);
   void enableComponent(Component& component);
@@ -106,12 +111,21 @@ class World {
   // Gives back, however an activation ends, the part of a scratch stack it used.
   template <class T>
   struct ScratchScope {
-    explicit ScratchScope(std::vector<Ref<T>>& used) : stack(used), base(used.size()) {}
+    explicit ScratchScope(std::vector<T*>& used) : stack(used), base(used.size()) {}
     ~ScratchScope() { stack.resize(base); }
     ScratchScope(const ScratchScope&) = delete;
     ScratchScope& operator=(const ScratchScope&) = delete;
-    std::vector<Ref<T>>& stack;
+    std::vector<T*>& stack;
     size_t base;
+  };
+  // Open while an activation walk runs hooks over the pointers it took: flushDestroyed, the only
+  // place that frees objects and components, frees nothing meanwhile.
+  struct WalkScope {
+    explicit WalkScope(World& world) : depth(world.walkDepth_) { ++depth; }
+    ~WalkScope() { --depth; }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+    int& depth;
   };
 
   Application& app_;
@@ -132,10 +146,11 @@ class World {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   RoutineRunner routines_;
-  // Handles to what activations walk: one stack for all nested activations, so that activating a
-  // subtree allocates nothing once they have grown.
-  std::vector<Ref<Component>> activatingComponents_;
-  std::vector<Ref<SceneObject>> activatingChildren_;
+  // What activations walk: one stack for all nested activations, so that activating a subtree
+  // allocates nothing once they have grown.
+  std::vector<Component*> activatingComponents_;
+  std::vector<SceneObject*> activatingChildren_;
+  int walkDepth_ = 0;
   uint64_t changeEpoch_ = 1;
   int constructionDepth_ = 0;
   uint64_t nextSerial_ = 1;

@@ -101,6 +101,56 @@ TEST_F(SceneTree, TakingTheFirstOfALongListAndGivingItBackKeepsTheOrder) {
   EXPECT_EQ(idle->child(500), nullptr);
 }
 
+// Objects taken from the front, the back and the middle of two lists and added to the other, with
+// no read of the lists in between for a while, so that their empty slots pile up in every pattern
+// before a read closes them up.
+TEST_F(SceneTree, ListsTakenFromAnywhereBetweenReadsKeepTheirOrder) {
+  engine::SceneObject* lists[2] = {engine::createObject("A"), engine::createObject("B")};
+  std::vector<engine::SceneObject*> model[2];
+  for (int i = 0; i < 200; ++i) model[0].push_back(engine::createObject("L" + std::to_string(i), lists[0]));
+  std::mt19937 random(20261230);
+  for (int step = 1; step <= 4000; ++step) {
+    const int from = model[0].empty() ? 1 : model[1].empty() ? 0 : int(random() % 2);
+    std::vector<engine::SceneObject*>& list = model[from];
+    const unsigned where = random() % 10;
+    const size_t at = where < 5 ? 0 : where < 7 ? list.size() - 1 : random() % list.size();
+    engine::SceneObject* object = list[at];
+    list.erase(list.begin() + std::ptrdiff_t(at));
+    object->setParent(lists[1 - from]);
+    model[1 - from].push_back(object);
+    if (step % 97 != 0 && step != 4000) continue;
+    for (int l = 0; l < 2; ++l) {
+      std::vector<engine::SceneObject*> children;
+      for (size_t i = 0; i < lists[l]->childCount(); ++i) children.push_back(lists[l]->child(i));
+      ASSERT_EQ(children, model[l]) << "list " << l << ", step " << step;
+      for (size_t i = 0; i < model[l].size(); ++i) ASSERT_EQ(model[l][i]->siblingIndex(), int(i));
+    }
+  }
+}
+
+// Setting position, rotation and scale at once: the values as given (the rotation at unit length),
+// and a change for the tree's caches only when one of them differs.
+TEST_F(SceneTree, TheWholeLocalPoseIsSetAtOnceAndMarksAChangeOnlyWhenItDiffers) {
+  engine::SceneObject* parent = engine::createObject("Parent");
+  engine::SceneObject* object = engine::createObject("Object", parent);
+  const engine::Quat turn = engine::Quat::angleAxis(30, {0, 1, 0});
+  object->transform().setLocalPose({1, 2, 3}, {turn.x * 2, turn.y * 2, turn.z * 2, turn.w * 2}, {4, 5, 6});
+  EXPECT_EQ(object->transform().localPosition(), (engine::Vec3{1, 2, 3}));
+  EXPECT_EQ(object->transform().localScale(), (engine::Vec3{4, 5, 6}));
+  const engine::Quat set = object->transform().localRotation();
+  EXPECT_NEAR(set.x, turn.x, 1e-6);
+  EXPECT_NEAR(set.y, turn.y, 1e-6);
+  EXPECT_NEAR(set.z, turn.z, 1e-6);
+  EXPECT_NEAR(set.w, turn.w, 1e-6);
+
+  uint64_t epoch = world().closeChangeEpoch();
+  object->transform().setLocalPose({1, 2, 3}, set, {4, 5, 6});
+  EXPECT_FALSE(parent->changedSince(epoch));
+  object->transform().setLocalPose({1, 2, 3}, set, {4, 5, 7});
+  EXPECT_TRUE(object->changedSince(epoch));
+  EXPECT_TRUE(parent->changedSince(epoch));
+}
+
 TEST_F(SceneTree, ReparentingKeepsTheWorldPoseOnlyWhenAsked) {
   engine::SceneObject* from = engine::createObject("From");
   from->transform().setLocalPosition({10, 0, 0});
@@ -161,6 +211,28 @@ TEST_F(SceneTree, HooksThatMoveSiblingsWhileTheParentIsWalked) {
   EXPECT_EQ(journal, (core_tests::Journal{"c0:disable", "c1:disable", "c4:disable"}));
   EXPECT_TRUE(movers[3]->isActiveAndEnabled());
   EXPECT_EQ(childNames(elsewhere), (std::vector<std::string>{"C2", "C3"}));
+}
+
+// A hook run while an object's children are activated destroys a later sibling and flushes the
+// destructions itself: the sibling waits until the walk is over, and is not reached by it.
+TEST_F(SceneTree, NothingIsFreedUnderAnActivationWalk) {
+  engine::SceneObject* parent = engine::createObject("Parent");
+  parent->setActive(false);
+  std::vector<Mover*> movers;
+  for (int i = 0; i < 3; ++i)
+    movers.push_back(engine::createObject("C" + std::to_string(i), parent)
+                         ->addComponent<Mover>(journal, "c" + std::to_string(i)));
+  engine::Ref<engine::SceneObject> doomed(&movers[2]->object());
+  movers[0]->onEnableDo = [&] {
+    world().destroy(doomed.get());
+    world().flushDestroyed();
+    EXPECT_TRUE(doomed.alive());
+  };
+  parent->setActive(true);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "c2:enable"), 0);
+  world().flushDestroyed();
+  EXPECT_FALSE(doomed.alive());
+  EXPECT_EQ(childNames(parent), (std::vector<std::string>{"C0", "C1"}));
 }
 
 }  // namespace
