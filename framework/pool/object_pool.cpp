@@ -28,6 +28,19 @@ std::vector<engine::SceneObject*>& tempList() {
   return list;
 }
 
+// Template names are short and every spawn compares one: compared in line, byte by byte (the name
+// asked for is often a string built just before, whose bytes wider loads could not take straight
+// from the stores that wrote them).
+bool sameName(const std::string& a, const std::string& b) {
+  const size_t size = a.size();
+  if (size != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  for (size_t i = 0; i < size; ++i)
+    if (x[i] != y[i]) return false;
+  return true;
+}
+
 bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -35,16 +48,19 @@ bool contains(const std::string& text, const std::string& part) {
 }  // namespace
 
 ObjectPool* ObjectPool::instance() {
+  // The remembered component answers nearly every call: the search and the making stay out of line.
+  if (ObjectPool* pool = remembered().get()) return pool;
+  return FindOrMakeInstance();
+}
+
+ObjectPool* ObjectPool::FindOrMakeInstance() {
   engine::Ref<ObjectPool>& pool = remembered();
-  if (pool) return pool.get();
   if (ObjectPool* found = engine::findObjectOfType<ObjectPool>()) {
     pool = found;
     return found;
   }
   engine::SceneObject* object = engine::createObject("ObjectPool");
-  object->transform().setLocalPosition({0, 0, 0});
-  object->transform().setLocalRotation(engine::Quat::identity());
-  object->transform().setLocalScale({1, 1, 1});
+  object->transform().setLocalPose({0, 0, 0}, engine::Quat::identity(), {1, 1, 1});
   ObjectPool* made = object->addComponent<ObjectPool>();
   pool = made;
   return made;
@@ -68,7 +84,11 @@ void ObjectPool::CreateStartupPools() {
 
 uint32_t ObjectPool::FindTemplate(const std::string& prefab) {
   // Spawning runs in bursts of one template: the last one asked for is checked before the lookup.
-  if (lastTemplate_ != none && templates_[lastTemplate_].name == prefab) return lastTemplate_;
+  if (lastTemplate_ != none && sameName(templates_[lastTemplate_].name, prefab)) return lastTemplate_;
+  return LookUpTemplate(prefab);
+}
+
+uint32_t ObjectPool::LookUpTemplate(const std::string& prefab) {
   auto found = templateIndex_.find(prefab);
   if (found == templateIndex_.end()) return none;
   lastTemplate_ = found->second;
@@ -154,18 +174,15 @@ uint32_t ObjectPool::TakeIdle(uint32_t templateIndex) {
 }
 
 engine::SceneObject* ObjectPool::Place(engine::SceneObject* obj, engine::SceneObject* parent,
-                                       engine::Vec3 position, engine::Quat rotation) {
+                                       const engine::Vec3& position, const engine::Quat& rotation) {
   obj->setParent(parent);
-  engine::Transform& transform = obj->transform();
-  transform.setLocalPosition(position);
-  transform.setLocalRotation(rotation);
-  transform.setLocalScale({1, 1, 1});
+  obj->transform().setLocalPose(position, rotation, {1, 1, 1});
   obj->setActive(true);
   return obj;
 }
 
 engine::SceneObject* ObjectPool::Spawn(const std::string& prefab, engine::SceneObject* parent,
-                                       engine::Vec3 position, engine::Quat rotation) {
+                                       const engine::Vec3& position, const engine::Quat& rotation) {
   ObjectPool* pool = instance();
   const uint32_t templateIndex = pool->FindTemplate(prefab);
   if (templateIndex == none || !pool->templates_[templateIndex].pooled) {
@@ -183,24 +200,6 @@ engine::SceneObject* ObjectPool::Spawn(const std::string& prefab, engine::SceneO
   clone.spawnedAt = ++pool->spawnCount_;
   engine::SceneObject* obj = clone.object.get();
   return pool->Place(obj, parent, position, rotation);
-}
-
-engine::SceneObject* ObjectPool::Spawn(const std::string& prefab, engine::SceneObject* parent,
-                                       engine::Vec3 position) {
-  return Spawn(prefab, parent, position, engine::Quat::identity());
-}
-engine::SceneObject* ObjectPool::Spawn(const std::string& prefab, engine::Vec3 position,
-                                       engine::Quat rotation) {
-  return Spawn(prefab, nullptr, position, rotation);
-}
-engine::SceneObject* ObjectPool::Spawn(const std::string& prefab, engine::SceneObject* parent) {
-  return Spawn(prefab, parent, {0, 0, 0}, engine::Quat::identity());
-}
-engine::SceneObject* ObjectPool::Spawn(const std::string& prefab, engine::Vec3 position) {
-  return Spawn(prefab, nullptr, position, engine::Quat::identity());
-}
-engine::SceneObject* ObjectPool::Spawn(const std::string& prefab) {
-  return Spawn(prefab, nullptr, {0, 0, 0}, engine::Quat::identity());
 }
 
 uint32_t ObjectPool::SpawnedClone(const engine::SceneObject* obj) const {

@@ -52,13 +52,24 @@ class ObjectPool : public engine::Component {
   // clone. A template without a pool gives a new clone that is not recorded. Null when no template of
   // that name exists.
   static engine::SceneObject* Spawn(const std::string& prefab, engine::SceneObject* parent,
-                                    engine::Vec3 position, engine::Quat rotation);
+                                    const engine::Vec3& position, const engine::Quat& rotation);
   static engine::SceneObject* Spawn(const std::string& prefab, engine::SceneObject* parent,
-                                    engine::Vec3 position);
-  static engine::SceneObject* Spawn(const std::string& prefab, engine::Vec3 position, engine::Quat rotation);
-  static engine::SceneObject* Spawn(const std::string& prefab, engine::SceneObject* parent);
-  static engine::SceneObject* Spawn(const std::string& prefab, engine::Vec3 position);
-  static engine::SceneObject* Spawn(const std::string& prefab);
+                                    const engine::Vec3& position) {
+    return Spawn(prefab, parent, position, engine::Quat::identity());
+  }
+  static engine::SceneObject* Spawn(const std::string& prefab, const engine::Vec3& position,
+                                    const engine::Quat& rotation) {
+    return Spawn(prefab, nullptr, position, rotation);
+  }
+  static engine::SceneObject* Spawn(const std::string& prefab, engine::SceneObject* parent) {
+    return Spawn(prefab, parent, {0, 0, 0}, engine::Quat::identity());
+  }
+  static engine::SceneObject* Spawn(const std::string& prefab, const engine::Vec3& position) {
+    return Spawn(prefab, nullptr, position, engine::Quat::identity());
+  }
+  static engine::SceneObject* Spawn(const std::string& prefab) {
+    return Spawn(prefab, nullptr, {0, 0, 0}, engine::Quat::identity());
+  }
   // The T component of the spawned object (null when it has none).
   template <class T, class... Args>
   static T* Spawn(const std::string& prefab, Args&&... args) {
@@ -134,8 +145,10 @@ class ObjectPool : public engine::Component {
   };
   static constexpr uint32_t none = AddressTable::none;
 
+  static ObjectPool* FindOrMakeInstance();
   // The template of that name, or none; the last name asked for is answered without a lookup.
   uint32_t FindTemplate(const std::string& prefab);
+  uint32_t LookUpTemplate(const std::string& prefab);
   uint32_t AddTemplate(const std::string& prefab);
   // A new inactive clone under this object, none of its hooks run; null without such a template.
   engine::SceneObject* MakeClone(const std::string& prefab);
@@ -144,8 +157,8 @@ class ObjectPool : public engine::Component {
   // The oldest idle clone of the template that is still alive, or none; the dead are freed.
   uint32_t TakeIdle(uint32_t templateIndex);
   bool Usable(const Clone& clone) const;
-  engine::SceneObject* Place(engine::SceneObject* obj, engine::SceneObject* parent, engine::Vec3 position,
-                             engine::Quat rotation);
+  engine::SceneObject* Place(engine::SceneObject* obj, engine::SceneObject* parent,
+                             const engine::Vec3& position, const engine::Quat& rotation);
   // The clone spawned as exactly this object, or none (a destroyed object's address may since belong
   // to a new one).
   uint32_t SpawnedClone(const engine::SceneObject* obj) const;
