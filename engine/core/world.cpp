@@ -139,9 +139,12 @@ void World::deactivate(SceneObject& object) {
   const auto& children = object.children_.objects();
   for (size_t i = 0; i < children.size(); ++i)
     if (SceneObject* child = children[i].get(); child && child->activeSelf_) deactivate(*child);
-  for (auto& c : object.components_) {
-    c->stopAllRoutines();
-    disableComponent(*c);
+  // By index: an onDisable may add a component, which registering enables (the object is still
+  // active in the hierarchy here) and this loop then disables in turn.
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    c.stopAllRoutines();
+    disableComponent(c);
   }
 }
 

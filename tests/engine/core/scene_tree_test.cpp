@@ -235,4 +235,15 @@ TEST_F(SceneTree, NothingIsFreedUnderAnActivationWalk) {
   EXPECT_EQ(childNames(parent), (std::vector<std::string>{"C0", "C1"}));
 }
 
+// An onDisable that adds a component to its own object, outgrowing the component list that the
+// deactivation walks: the new component is enabled, then disabled with the rest.
+TEST_F(SceneTree, AComponentAddedByOnDisableIsDisabledWithTheRest) {
+  engine::SceneObject* object = engine::createObject("Object");
+  Mover* first = object->addComponent<Mover>(journal, "first");
+  first->onDisableDo = [&] { object->addComponent<core_tests::Probe>(journal, "added"); };
+  journal.clear();
+  object->setActive(false);
+  EXPECT_EQ(journal, (core_tests::Journal{"first:disable", "added:create", "added:enable", "added:disable"}));
+}
+
 }  // namespace
