@@ -17,7 +17,7 @@ size_t ChildList::indexOf(const SceneObject& object) const {
   return slot < slots_.size() && slots_[slot].get() == &object ? slot : npos;
 }
 
-void ChildList::dropFront() {
+void ChildList::dropFront() const {
   slots_.erase(slots_.begin(), slots_.begin() + std::ptrdiff_t(front_));
   base_ += front_;
   front_ = 0;
@@ -60,9 +60,7 @@ std::unique_ptr<SceneObject> ChildList::takeLast() {
 
 void ChildList::closeUp() const {
   // The empty front goes by moving the base; only objects behind a hole are renumbered.
-  slots_.erase(slots_.begin(), slots_.begin() + std::ptrdiff_t(front_));
-  base_ += front_;
-  front_ = 0;
+  dropFront();
   if (holes_ != 0) {
     size_t kept = 0;
     for (size_t i = 0; i < slots_.size(); ++i) {

@@ -61,7 +61,7 @@ class ChildList {
   // The bookkeeping for a slot just emptied other than the first of several.
   void emptied(size_t position);
   // Drops the empty front of a list used as a queue.
-  void dropFront();
+  void dropFront() const;
   // The position of a slot number; past the end for a number below the base.
   size_t position(size_t slot) const { return slot - base_; }
 
