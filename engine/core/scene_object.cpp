@@ -13,13 +13,9 @@ SceneObject::SceneObject(World& world, std::string name)
 
 SceneObject::~SceneObject() = default;
 
-void SceneObject::setActive(bool active) {
-  ENGINE_ASSERT_MAIN_THREAD("SceneObject::setActive");
-  if (activeSelf_ == active) return;
-  activeSelf_ = active;
-  world_.markChanged(*this);
+inline void SceneObject::settleActivity(bool wasActive) {
   const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-  if (activeInHierarchy_ != (parentActive && active)) activityChanged(parentActive);
+  if (wasActive != (parentActive && activeSelf_)) activityChanged(parentActive);
 }
 
 void SceneObject::activityChanged(bool parentActive) {
@@ -30,6 +26,14 @@ void SceneObject::activityChanged(bool parentActive) {
     world_.deactivate(*this);
     refreshActiveInHierarchy(parentActive);
   }
+}
+
+void SceneObject::setActive(bool active) {
+  ENGINE_ASSERT_MAIN_THREAD("SceneObject::setActive");
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  world_.markChanged(*this);
+  settleActivity(activeInHierarchy_);
 }
 
 void SceneObject::refreshActiveInHierarchy(bool parentActive) {
@@ -85,8 +89,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
   }
   const bool wasActive = activeInHierarchy_;
   if (!moveUnder(parent)) return;
-  const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-  if (wasActive != (parentActive && activeSelf_)) activityChanged(parentActive);
+  settleActivity(wasActive);
 }
 
 void SceneObject::setParentKeepingPose(SceneObject* parent) {
@@ -97,8 +100,7 @@ void SceneObject::setParentKeepingPose(SceneObject* parent) {
   if (!moveUnder(parent)) return;
   transform_.setPosition(worldPosition);
   transform_.setRotation(worldRotation);
-  const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-  if (wasActive != (parentActive && activeSelf_)) activityChanged(parentActive);
+  settleActivity(wasActive);
 }
 
 SceneObject* SceneObject::findChild(std::string_view name) const {

@@ -107,7 +107,9 @@ class SceneObject : public Lifetime {
   friend class ChildList;
   void attach(std::unique_ptr<Component> component);
   void refreshActiveInHierarchy(bool parentActive);
-  // Runs the activation or deactivation that a change of the active flags or of the parent made.
+  // Runs the activation or deactivation that a change of the active flags or of the parent made,
+  // when it changed whether the object is active in the hierarchy (wasActive: before the change).
+  void settleActivity(bool wasActive);
   void activityChanged(bool parentActive);
   void setParentKeepingPose(SceneObject* parent);
   // Moves this object from its list to the end of the new parent's; false when it is in none.
