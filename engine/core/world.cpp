@@ -100,19 +100,18 @@ void World::disableComponent(Component& component) {
 
 void World::activate(SceneObject& object) {
   if (!object.activeInHierarchy_ || object.destroying_) return;
+  // Hooks may destroy, deactivate, re-parent or add anything, this object included; nothing is
+  // freed while the walk runs (see WalkScope), so the pointers it takes stay valid and their flags
+  // tell what the hooks did.
+  WalkScope walk(*this);
   if (constructionDepth_ > 0) {
     // The components wait for the construction scope like new ones do.
     for (auto& c : object.components_)
       if (!c->created_) constructing_.push_back(c.get());
   } else if (object.components_.size() == 1) {
     // Most objects have one component: no list to take.
-    WalkScope walk(*this);
     activateComponent(object, *object.components_.front());
   } else if (!object.components_.empty()) {
-    // Hooks may destroy, deactivate, re-parent or add anything, this object included; nothing is
-    // freed while the walk runs (see WalkScope), so the pointers it took stay valid and their flags
-    // tell what the hooks did.
-    WalkScope walk(*this);
     ScratchScope<Component> components(activatingComponents_);
     for (auto& c : object.components_) activatingComponents_.push_back(c.get());
     const size_t end = activatingComponents_.size();
@@ -120,7 +119,6 @@ void World::activate(SceneObject& object) {
   }
   const auto& list = object.children_.objects();
   if (list.empty()) return;
-  WalkScope walk(*this);
   ScratchScope<SceneObject> children(activatingChildren_);
   for (auto& child : list) activatingChildren_.push_back(child.get());
   const size_t childEnd = activatingChildren_.size();
