@@ -189,14 +189,20 @@ class Mover : public core_tests::Probe {
   }
 };
 
+// Children "C0".."C<count-1>" of parent, each with a mover tagged "c0".."c<count-1>".
+std::vector<Mover*> addMovers(engine::SceneObject* parent, int count, core_tests::Journal& journal) {
+  std::vector<Mover*> movers;
+  for (int i = 0; i < count; ++i)
+    movers.push_back(engine::createObject("C" + std::to_string(i), parent)
+                         ->addComponent<Mover>(journal, "c" + std::to_string(i)));
+  return movers;
+}
+
 TEST_F(SceneTree, HooksThatMoveSiblingsWhileTheParentIsWalked) {
   engine::SceneObject* parent = engine::createObject("Parent");
   engine::SceneObject* elsewhere = engine::createObject("Elsewhere");
   parent->setActive(false);
-  std::vector<Mover*> movers;
-  for (int i = 0; i < 5; ++i)
-    movers.push_back(engine::createObject("C" + std::to_string(i), parent)
-                         ->addComponent<Mover>(journal, "c" + std::to_string(i)));
+  std::vector<Mover*> movers = addMovers(parent, 5, journal);
   // Activating: c1 sends c2 away (to an active parent) before the walk reaches it.
   movers[1]->onEnableDo = [&] { movers[2]->object().setParent(elsewhere); };
   parent->setActive(true);
@@ -218,10 +224,7 @@ TEST_F(SceneTree, HooksThatMoveSiblingsWhileTheParentIsWalked) {
 TEST_F(SceneTree, NothingIsFreedUnderAnActivationWalk) {
   engine::SceneObject* parent = engine::createObject("Parent");
   parent->setActive(false);
-  std::vector<Mover*> movers;
-  for (int i = 0; i < 3; ++i)
-    movers.push_back(engine::createObject("C" + std::to_string(i), parent)
-                         ->addComponent<Mover>(journal, "c" + std::to_string(i)));
+  std::vector<Mover*> movers = addMovers(parent, 3, journal);
   engine::Ref<engine::SceneObject> doomed(&movers[2]->object());
   movers[0]->onEnableDo = [&] {
     world().destroy(doomed.get());
