@@ -28,7 +28,8 @@ class ChildList {
     settle();
     return slots_.size();
   }
-  bool empty() const { return size() == 0; }
+  // No settling needed: the last slot always holds an object.
+  bool empty() const { return slots_.empty(); }
   // The object at that position, or null past the end.
   SceneObject* at(size_t index) const {
     settle();

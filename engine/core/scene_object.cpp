@@ -38,6 +38,7 @@ void SceneObject::setActive(bool active) {
 
 void SceneObject::refreshActiveInHierarchy(bool parentActive) {
   activeInHierarchy_ = parentActive && activeSelf_;
+  if (children_.empty()) return;
   for (auto& c : children_.objects()) c->refreshActiveInHierarchy(activeInHierarchy_);
 }
 
@@ -66,6 +67,12 @@ void SceneObject::setSiblingIndex(int index) {
   world_.markChanged(*this);
 }
 
+inline bool SceneObject::isAncestorOf(const SceneObject* object) const {
+  for (const SceneObject* p = object; p; p = p->parent_)
+    if (p == this) return true;
+  return false;
+}
+
 inline bool SceneObject::moveUnder(SceneObject* parent) {
   std::unique_ptr<SceneObject> self = (parent_ ? parent_->children_ : world_.roots_).take(*this);
   if (!self) return false;
@@ -80,15 +87,24 @@ inline bool SceneObject::moveUnder(SceneObject* parent) {
 
 void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
   ENGINE_ASSERT_MAIN_THREAD("SceneObject::setParent");
-  if (parent == parent_ || parent == this) return;
-  for (SceneObject* p = parent; p; p = p->parent_)
-    if (p == this) return;  // would make a cycle
+  if (parent == parent_ || isAncestorOf(parent)) return;  // no cycles
   if (worldPositionStays) {
     setParentKeepingPose(parent);
     return;
   }
   const bool wasActive = activeInHierarchy_;
   if (!moveUnder(parent)) return;
+  settleActivity(wasActive);
+}
+
+void SceneObject::setParentAndActive(SceneObject* parent, bool active) {
+  ENGINE_ASSERT_MAIN_THREAD("SceneObject::setParentAndActive");
+  const bool wasActive = activeInHierarchy_;
+  const bool moved = parent != parent_ && !isAncestorOf(parent) && moveUnder(parent);
+  if (activeSelf_ != active) {
+    activeSelf_ = active;
+    if (!moved) world_.markChanged(*this);  // moving marked it
+  }
   settleActivity(wasActive);
 }
 

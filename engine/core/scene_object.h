@@ -2,6 +2,7 @@
 // components it owns. Game code keeps Ref<SceneObject>, never a raw pointer across frames.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ class SceneObject : public Lifetime {
   // Moves this object under parent (null: to the scene root), as its last child, keeping its world
   // position and rotation when asked.
   void setParent(SceneObject* parent, bool worldPositionStays = false);
+  // setParent(parent) and setActive(active) as one change: the hooks that the two make run once,
+  // after both, as one activation or deactivation (none when the object ends as active as it was).
+  void setParentAndActive(SceneObject* parent, bool active);
   // A direct child by name, or null.
   SceneObject* findChild(std::string_view name) const;
   // A descendant by a path of names joined by '/', or null.
@@ -96,6 +100,12 @@ class SceneObject : public Lifetime {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   World& world() const { return world_; }
+  // A small number that no other live object of its world has, given to a new object once this one
+  // is freed: for tables indexed by object (World::objectAt finds the object again).
+  uint32_t index() const { return index_; }
+  // Unique among all the objects its world ever made: tells a new object with this one's index or
+  // address from this one.
+  uint64_t serial() const { return serial_; }
 
   // Whether this object or anything below it moved, turned or scaled, was re-parented, re-ordered or
   // (de)activated, or gained or lost a child after the given change epoch (World::closeChangeEpoch).
@@ -112,6 +122,8 @@ class SceneObject : public Lifetime {
   void settleActivity(bool wasActive);
   void activityChanged(bool parentActive);
   void setParentKeepingPose(SceneObject* parent);
+  // Whether this object is the given one or above it: moving it there would make a cycle.
+  bool isAncestorOf(const SceneObject* object) const;
   // Moves this object from its list to the end of the new parent's; false when it is in none.
   bool moveUnder(SceneObject* parent);
   template <class T>
@@ -129,6 +141,7 @@ class SceneObject : public Lifetime {
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool kept_ = false;
+  uint32_t index_ = 0;
   uint64_t serial_ = 0;
   size_t slot_ = 0;           // its place in the parent's (or the world's root) list
   uint64_t changeEpoch_ = 0;  // the last change epoch in which this subtree changed

@@ -78,10 +78,14 @@ void Transform::setLocalPose(const Vec3& position, const Quat& rotation, const V
     setLocalPose(position, rotation.normalized(), scale);
     return;
   }
+  // The values are compared only to spare a change mark: an object marked already is just written
+  // (a pool places the clone it has just taken back).
+  const bool marked = owner_.world().markedNow(owner_);
   // Read and written float by float: a quaternion handed over in two registers and reloaded whole
   // would wait on the two stores that split it.
-  if (position == localPosition_ && rotation.x == localRotation_.x && rotation.y == localRotation_.y &&
-      rotation.z == localRotation_.z && rotation.w == localRotation_.w && scale == localScale_)
+  if (!marked && position == localPosition_ && rotation.x == localRotation_.x &&
+      rotation.y == localRotation_.y && rotation.z == localRotation_.z && rotation.w == localRotation_.w &&
+      scale == localScale_)
     return;
   localPosition_ = position;
   localRotation_.x = rotation.x;
@@ -89,7 +93,7 @@ void Transform::setLocalPose(const Vec3& position, const Quat& rotation, const V
   localRotation_.z = rotation.z;
   localRotation_.w = rotation.w;
   localScale_ = scale;
-  changed();
+  if (!marked) changed();
 }
 
 void Transform::setRotation(Quat world) {

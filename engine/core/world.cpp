@@ -17,12 +17,21 @@ World::~World() {
   while (!roots_.empty()) roots_.takeLast();
 }
 
+namespace {
+
+// Out of line and cold: the hook calls stay small enough to go in line, as direct virtual calls.
+[[gnu::cold, gnu::noinline]] void reportHookFailure(const Component& component, const char* what) {
+  logCurrentException(std::string(what) + " of '" + component.object().name() + "'");
+}
+
+}  // namespace
+
 template <class Hook>
-void World::callHook(Component& component, Hook hook, const char* what) {
+inline void World::callHook(Component& component, Hook hook, const char* what) {
   try {
     (component.*hook)();
   } catch (...) {
-    logCurrentException(std::string(what) + " of '" + component.object().name() + "'");
+    reportHookFailure(component, what);
   }
 }
 
@@ -31,6 +40,14 @@ SceneObject* World::createObject(std::string name, SceneObject* parent) {
   auto object = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject* raw = object.get();
   raw->serial_ = nextSerial_++;
+  if (freeIndices_.empty()) {
+    raw->index_ = uint32_t(byIndex_.size());
+    byIndex_.push_back(raw);
+  } else {
+    raw->index_ = freeIndices_.back();
+    freeIndices_.pop_back();
+    byIndex_[raw->index_] = raw;
+  }
   ++liveObjects_;
   if (parent) {
     raw->parent_ = parent;
@@ -80,7 +97,7 @@ void World::endConstruction() {
   }
 }
 
-void World::createComponent(Component& component) {
+inline void World::createComponent(Component& component) {
   if (component.created_) return;
   component.created_ = true;
   callHook(component, &Component::onCreate, "onCreate");
@@ -96,6 +113,12 @@ void World::disableComponent(Component& component) {
   if (!component.enableCalled_) return;
   component.enableCalled_ = false;
   callHook(component, &Component::onDisable, "onDisable");
+}
+
+inline void World::activateComponent(SceneObject& object, Component& component) {
+  if (component.destroying_ || !object.activeInHierarchy_) return;
+  createComponent(component);
+  if (component.enabled_ && object.activeInHierarchy_) enableComponent(component);
 }
 
 void World::activate(SceneObject& object) {
@@ -117,8 +140,8 @@ void World::activate(SceneObject& object) {
     const size_t end = activatingComponents_.size();
     for (size_t i = components.base; i < end; ++i) activateComponent(object, *activatingComponents_[i]);
   }
+  if (object.children_.empty()) return;
   const auto& list = object.children_.objects();
-  if (list.empty()) return;
   ScratchScope<SceneObject> children(activatingChildren_);
   for (auto& child : list) activatingChildren_.push_back(child.get());
   const size_t childEnd = activatingChildren_.size();
@@ -126,17 +149,13 @@ void World::activate(SceneObject& object) {
     if (SceneObject* child = activatingChildren_[i]; child->activeSelf_) activate(*child);
 }
 
-void World::activateComponent(SceneObject& object, Component& component) {
-  if (component.destroying_ || !object.activeInHierarchy_) return;
-  createComponent(component);
-  if (component.enabled_ && object.activeInHierarchy_) enableComponent(component);
-}
-
 void World::deactivate(SceneObject& object) {
   if (!object.activeInHierarchy_) return;
-  const auto& children = object.children_.objects();
-  for (size_t i = 0; i < children.size(); ++i)
-    if (SceneObject* child = children[i].get(); child && child->activeSelf_) deactivate(*child);
+  if (!object.children_.empty()) {
+    const auto& children = object.children_.objects();
+    for (size_t i = 0; i < children.size(); ++i)
+      if (SceneObject* child = children[i].get(); child && child->activeSelf_) deactivate(*child);
+  }
   // By index: an onDisable may add a component, which registering enables (the object is still
   // active in the hierarchy here) and this loop then disables in turn.
   for (size_t i = 0; i < object.components_.size(); ++i) {
@@ -325,6 +344,8 @@ void World::release(SceneObject& object) {
     }
     o->markDead();
     --liveObjects_;
+    byIndex_[o->index_] = nullptr;
+    freeIndices_.push_back(o->index_);
     for (auto& child : o->children_.objects()) stack.push_back(child.get());
   }
   if (!pendingStart_.empty())

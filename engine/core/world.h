@@ -2,6 +2,7 @@
 // order, deferred destruction, objects kept across scene loads, and the quit sequence.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class World {
   void destroy(Component* component);
   // Keeps the object's root across scene loads.
   void keepAcrossLoads(SceneObject* object);
+
+  // The object of that index (SceneObject::index) until it is freed, else null.
+  SceneObject* objectAt(uint32_t index) const { return index < byIndex_.size() ? byIndex_[index] : nullptr; }
 
   size_t rootCount() const { return roots_.size(); }
   SceneObject* root(size_t index) const { return roots_.at(index); }
@@ -65,6 +69,8 @@ class World {
   // changed since when its mark is later. Marking stops at an ancestor marked in the same epoch, so
   // a burst of changes under one root costs little more than the changes themselves.
   uint64_t closeChangeEpoch() { return changeEpoch_++; }
+  // Whether the object is marked changed in the open epoch already (a further change adds nothing).
+  bool markedNow(const SceneObject& object) const { return object.changeEpoch_ == changeEpoch_; }
   void markChanged(SceneObject& object) {
     // Every ancestor of an object marked in this epoch is marked too, so the walk may stop there.
     for (SceneObject* o = &object; o && o->changeEpoch_ != changeEpoch_; o = o->parent_)
@@ -150,6 +156,8 @@ class World {
   // allocates nothing once they have grown.
   std::vector<Component*> activatingComponents_;
   std::vector<SceneObject*> activatingChildren_;
+  std::vector<SceneObject*> byIndex_;  // objects by index; null where freed
+  std::vector<uint32_t> freeIndices_;
   int walkDepth_ = 0;
   uint64_t changeEpoch_ = 1;
   int constructionDepth_ = 0;

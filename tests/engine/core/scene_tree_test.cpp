@@ -149,6 +149,11 @@ TEST_F(SceneTree, TheWholeLocalPoseIsSetAtOnceAndMarksAChangeOnlyWhenItDiffers) 
   object->transform().setLocalPose({1, 2, 3}, set, {4, 5, 7});
   EXPECT_TRUE(object->changedSince(epoch));
   EXPECT_TRUE(parent->changedSince(epoch));
+  // Marked already in this epoch: the values are still written.
+  object->transform().setLocalPose({7, 8, 9}, engine::Quat::identity(), {1, 1, 1});
+  EXPECT_EQ(object->transform().localPosition(), (engine::Vec3{7, 8, 9}));
+  EXPECT_EQ(object->transform().localScale(), (engine::Vec3{1, 1, 1}));
+  EXPECT_EQ(object->transform().localRotation().w, 1.f);
 }
 
 TEST_F(SceneTree, ReparentingKeepsTheWorldPoseOnlyWhenAsked) {
@@ -172,6 +177,80 @@ TEST_F(SceneTree, ReparentingKeepsTheWorldPoseOnlyWhenAsked) {
   const engine::Vec3 movedAt = moved->transform().position();
   EXPECT_NEAR(movedAt.x, 0, 1e-4);
   EXPECT_NEAR(movedAt.y, 6, 1e-4);
+}
+
+// Moving and (de)activating as one change, from and to active and inactive parents: the hooks of one
+// activation or deactivation, or none when the object ends as active in the hierarchy as it was (two
+// separate calls would enable and then disable it, or the other way round).
+TEST_F(SceneTree, MovingAndSettingTheActiveFlagAtOnceRunsTheHooksOfTheOutcomeOnly) {
+  struct Case {
+    const char* name;
+    bool fromActive, selfActive, toActive, active;
+    core_tests::Journal hooks;
+  };
+  const Case cases[] = {
+      {"handed out", true, false, true, true, {"p:enable"}},
+      {"taken back", true, true, true, false, {"p:disable"}},
+      {"taken back from under an inactive parent", false, true, true, false, {}},
+      {"handed out under an inactive parent", true, false, false, true, {}},
+      {"moved while staying active", true, true, true, true, {}},
+      {"taken back by an inactive parent", true, true, false, false, {"p:disable"}},
+  };
+  for (const Case& c : cases) {
+    engine::SceneObject* from = engine::createObject("From");
+    engine::SceneObject* to = engine::createObject("To");
+    engine::SceneObject* object = engine::createObject("Object", from);
+    object->addComponent<core_tests::Probe>(journal, "p");
+    object->setActive(c.selfActive);
+    from->setActive(c.fromActive);
+    to->setActive(c.toActive);
+    journal.clear();
+    const uint64_t epoch = world().closeChangeEpoch();
+    object->setParentAndActive(to, c.active);
+    EXPECT_EQ(journal, c.hooks) << c.name;
+    EXPECT_EQ(object->parent(), to) << c.name;
+    EXPECT_EQ(object->activeSelf(), c.active) << c.name;
+    EXPECT_EQ(object->activeInHierarchy(), c.active && c.toActive) << c.name;
+    EXPECT_TRUE(from->changedSince(epoch) && to->changedSince(epoch)) << c.name;
+    EXPECT_EQ(childNames(to), (std::vector<std::string>{"Object"})) << c.name;
+    EXPECT_EQ(from->childCount(), 0u) << c.name;
+    world().destroy(from);
+    world().destroy(to);
+    world().flushDestroyed();
+  }
+  // Under one of its own children it stays where it is; its flag is still set.
+  engine::SceneObject* top = engine::createObject("Top");
+  engine::SceneObject* below = engine::createObject("Below", top);
+  top->setParentAndActive(below, false);
+  EXPECT_EQ(top->parent(), nullptr);
+  EXPECT_EQ(below->parent(), top);
+  EXPECT_FALSE(top->activeSelf());
+}
+
+// Indices are small and reused once an object is freed; serials are never reused.
+TEST_F(SceneTree, ObjectsAreFoundByIndexUntilFreedAndTheirIndicesReused) {
+  engine::SceneObject* a = engine::createObject("A");
+  engine::SceneObject* b = engine::createObject("B", a);
+  EXPECT_NE(a->index(), b->index());
+  EXPECT_EQ(world().objectAt(a->index()), a);
+  EXPECT_EQ(world().objectAt(b->index()), b);
+  EXPECT_EQ(world().objectAt(1u << 30), nullptr);
+  const uint32_t aIndex = a->index();
+  const uint32_t bIndex = b->index();
+  const uint64_t bSerial = b->serial();
+  world().destroy(a);
+  EXPECT_EQ(world().objectAt(aIndex), a) << "alive until freed";
+  world().flushDestroyed();
+  EXPECT_EQ(world().objectAt(aIndex), nullptr);
+  EXPECT_EQ(world().objectAt(bIndex), nullptr) << "its child went with it";
+  engine::SceneObject* c = engine::createObject("C");
+  engine::SceneObject* d = engine::createObject("D");
+  EXPECT_TRUE((c->index() == aIndex || c->index() == bIndex) &&
+              (d->index() == aIndex || d->index() == bIndex))
+      << "the freed indices are given again";
+  EXPECT_GT(c->serial(), bSerial);
+  EXPECT_GT(d->serial(), c->serial());
+  EXPECT_EQ(world().objectAt(c->index()), c);
 }
 
 // A probe that runs an action in one of its hooks.
