@@ -5,22 +5,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/statics.h"
 
 namespace gunsim {
 namespace {
 
-engine::Ref<ObjectPool>& remembered() {
-  // One guarded static: every pool call passes here.
-  struct Remembered {
-    engine::Ref<ObjectPool> pool;
-    Remembered() {
-      engine::registerStaticReset([this] { pool.reset(); });
-    }
-  };
-  static Remembered remembered;
-  return remembered.pool;
-}
+// The pool component that instance() answers with: set by the newest one made, cleared when the one
+// it names is freed. A plain pointer, read on every pool call.
+ObjectPool* remembered = nullptr;
 
 // The bulk recycles' scratch list, reused so that they make no new list per call.
 std::vector<engine::SceneObject*>& tempList() {
@@ -49,25 +40,28 @@ bool contains(const std::string& text, const std::string& part) {
 
 ObjectPool* ObjectPool::instance() {
   // The remembered component answers nearly every call: the search and the making stay out of line.
-  if (ObjectPool* pool = remembered().get()) return pool;
+  if (remembered) return remembered;
   return FindOrMakeInstance();
 }
 
 ObjectPool* ObjectPool::FindOrMakeInstance() {
-  engine::Ref<ObjectPool>& pool = remembered();
   if (ObjectPool* found = engine::findObjectOfType<ObjectPool>()) {
-    pool = found;
+    remembered = found;
     return found;
   }
   engine::SceneObject* object = engine::createObject("ObjectPool");
   object->transform().setLocalPose({0, 0, 0}, engine::Quat::identity(), {1, 1, 1});
   ObjectPool* made = object->addComponent<ObjectPool>();
-  pool = made;
+  remembered = made;
   return made;
 }
 
+ObjectPool::~ObjectPool() {
+  if (remembered == this) remembered = nullptr;
+}
+
 void ObjectPool::onCreate() {
-  remembered() = this;  // the newest pool component wins
+  remembered = this;  // the newest pool component wins
   if (startupPoolMode == StartupPoolMode::Awake) CreateStartupPools();
 }
 
@@ -129,15 +123,16 @@ uint32_t ObjectPool::AddClone(engine::SceneObject* obj, uint32_t templateIndex) 
     index = freeClones_.back();
     freeClones_.pop_back();
   }
-  clones_[index] =
-      Clone{engine::Ref<engine::SceneObject>(obj), obj, obj->lifeToken().get(), templateIndex, 0};
-  cloneOf_.set(obj, index);
+  clones_[index] = Clone{obj, obj->serial(), 0, obj->index(), templateIndex};
+  if (cloneAt_.size() <= obj->index()) cloneAt_.resize(size_t(obj->index()) + 1, none);
+  cloneAt_[obj->index()] = index;
   return index;
 }
 
 void ObjectPool::FreeClone(uint32_t index) {
   Clone& clone = clones_[index];
-  cloneOf_.erase(clone.address, index);
+  // The index may have gone to a newer clone meanwhile.
+  if (cloneAt_[clone.objectIndex] == index) cloneAt_[clone.objectIndex] = none;
   clone = Clone{};
   freeClones_.push_back(index);
 }
@@ -156,12 +151,30 @@ void ObjectPool::CreatePool(const std::string& prefab, int initialPoolSize) {
   }
 }
 
+engine::SceneObject* ObjectPool::Live(const Clone& clone) const {
+  // Compared before it is read: the object's own fields load alongside the world's entry.
+  if (object().world().objectAt(clone.objectIndex) != clone.object) return nullptr;
+  return clone.object && clone.object->serial() == clone.serial ? clone.object : nullptr;
+}
+
 bool ObjectPool::Usable(const Clone& clone) const {
-  const engine::SceneObject* obj = clone.object.get();
+  const engine::SceneObject* obj = Live(clone);
   return obj && !obj->isDestroying();
 }
 
 uint32_t ObjectPool::TakeIdle(uint32_t templateIndex) {
+  IndexQueue& idle = templates_[templateIndex].idle;
+  if (!idle.empty()) {
+    const uint32_t index = idle.front();
+    if (Usable(clones_[index])) {
+      idle.popFront();
+      return index;
+    }
+  }
+  return TakeIdlePastTheDead(templateIndex);
+}
+
+uint32_t ObjectPool::TakeIdlePastTheDead(uint32_t templateIndex) {
   // Clones destroyed meanwhile by others are dropped on the way.
   IndexQueue& idle = templates_[templateIndex].idle;
   while (!idle.empty()) {
@@ -175,9 +188,9 @@ uint32_t ObjectPool::TakeIdle(uint32_t templateIndex) {
 
 engine::SceneObject* ObjectPool::Place(engine::SceneObject* obj, engine::SceneObject* parent,
                                        const engine::Vec3& position, const engine::Quat& rotation) {
-  obj->setParent(parent);
+  // Posed first: the hooks that the activation runs see the object where it is placed.
   obj->transform().setLocalPose(position, rotation, {1, 1, 1});
-  obj->setActive(true);
+  obj->setParentAndActive(parent, true);
   return obj;
 }
 
@@ -198,16 +211,15 @@ engine::SceneObject* ObjectPool::Spawn(const std::string& prefab, engine::SceneO
   // Recorded first, so that a hook run by the activation already sees it as spawned.
   Clone& clone = pool->clones_[index];
   clone.spawnedAt = ++pool->spawnCount_;
-  engine::SceneObject* obj = clone.object.get();
-  return pool->Place(obj, parent, position, rotation);
+  return pool->Place(clone.object, parent, position, rotation);
 }
 
 uint32_t ObjectPool::SpawnedClone(const engine::SceneObject* obj) const {
-  const uint32_t index = cloneOf_.find(obj);
+  const uint32_t at = obj->index();
+  const uint32_t index = at < cloneAt_.size() ? cloneAt_[at] : none;
   if (index == none) return none;
-  // The caller's object is alive, so its token tells whether the record is still its own.
   const Clone& clone = clones_[index];
-  return clone.spawnedAt != 0 && clone.token == obj->lifeToken().get() ? index : none;
+  return clone.spawnedAt != 0 && clone.serial == obj->serial() ? index : none;
 }
 
 void ObjectPool::RecycleSpawned(uint32_t index, engine::SceneObject* obj) {
@@ -219,8 +231,7 @@ void ObjectPool::RecycleSpawned(uint32_t index, engine::SceneObject* obj) {
   else
     FreeClone(index);  // its pool was dropped: it stays under this object, in no list
   // Listed before the hooks run: a hook that spawns or recycles sees the pool as it now is.
-  obj->setParent(&object());
-  obj->setActive(false);
+  obj->setParentAndActive(&object(), false);
 }
 
 void ObjectPool::DropDeadClones() {
@@ -233,8 +244,8 @@ void ObjectPool::DropDeadClones() {
   size_t live = 0;
   for (size_t i = 0; i < clones_.size(); ++i) {
     Clone& clone = clones_[i];
-    if (!clone.address) continue;
-    if (clone.spawnedAt != 0 && !clone.object) {
+    if (clone.serial == 0) continue;
+    if (clone.spawnedAt != 0 && !Live(clone)) {
       FreeClone(uint32_t(i));
       continue;
     }
@@ -246,7 +257,7 @@ void ObjectPool::DropDeadClones() {
 std::vector<uint32_t> ObjectPool::SpawnedInOrder() const {
   std::vector<uint32_t> spawned;
   for (size_t i = 0; i < clones_.size(); ++i)
-    if (clones_[i].spawnedAt != 0 && clones_[i].object) spawned.push_back(uint32_t(i));
+    if (clones_[i].spawnedAt != 0 && Live(clones_[i])) spawned.push_back(uint32_t(i));
   std::sort(spawned.begin(), spawned.end(),
             [this](uint32_t a, uint32_t b) { return clones_[a].spawnedAt < clones_[b].spawnedAt; });
   return spawned;
@@ -268,7 +279,7 @@ void ObjectPool::RecycleMatching(Match&& match) {
   std::vector<engine::SceneObject*> list = std::move(tempList());
   list.clear();
   for (const uint32_t index : SpawnedInOrder())
-    if (match(clones_[index])) list.push_back(clones_[index].object.get());
+    if (match(clones_[index])) list.push_back(Live(clones_[index]));
   // Each recycle may run hooks that recycle too: a handle check skips what they took already.
   std::vector<engine::Ref<engine::SceneObject>> refs(list.begin(), list.end());
   for (const auto& ref : refs)
@@ -302,7 +313,7 @@ int ObjectPool::CountAllPooled() {
   int count = 0;
   for (const Template& entry : pool->templates_)
     for (const uint32_t index : entry.idle)
-      if (pool->clones_[index].object) ++count;
+      if (pool->Live(pool->clones_[index])) ++count;
   return count;
 }
 
@@ -314,7 +325,7 @@ std::vector<engine::SceneObject*>& ObjectPool::GetPooled(const std::string& pref
   const uint32_t templateIndex = pool->FindTemplate(prefab);
   if (templateIndex == none) return list;
   for (const uint32_t index : pool->templates_[templateIndex].idle)
-    if (engine::SceneObject* obj = pool->clones_[index].object.get()) list.push_back(obj);
+    if (engine::SceneObject* obj = pool->Live(pool->clones_[index])) list.push_back(obj);
   return list;
 }
 
@@ -331,8 +342,7 @@ std::vector<engine::SceneObject*>& ObjectPool::GetSpawned(const std::string& pre
   const uint32_t templateIndex = pool->FindTemplate(prefab);
   if (templateIndex == none) return list;
   for (const uint32_t index : pool->SpawnedInOrder())
-    if (pool->clones_[index].templateIndex == templateIndex)
-      list.push_back(pool->clones_[index].object.get());
+    if (pool->clones_[index].templateIndex == templateIndex) list.push_back(pool->Live(pool->clones_[index]));
   return list;
 }
 

@@ -19,7 +19,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
-#include "framework/pool/address_table.h"
+#include "engine/core/world.h"
 #include "framework/pool/index_queue.h"
 
 namespace gunsim {
@@ -121,6 +121,7 @@ class ObjectPool : public engine::Component {
   // objects stay recorded.
   static void RemovePooledByName(const std::string& name);
 
+  ~ObjectPool() override;
   void onCreate() override;
   void onStart() override;
 
@@ -132,18 +133,17 @@ class ObjectPool : public engine::Component {
     bool pooled = false;  // has a pool now
     IndexQueue idle;      // its idle clones (indices into clones_), oldest first
   };
-  // One record per clone made for a pool, for the clone's whole stay: the pool's handle to it is made
-  // once, not copied on each spawn and recycle.
+  // One record per clone made for a pool, for the clone's whole stay. `object` may have been freed:
+  // it is the clone only while the world still has it at its index with its serial (an index or an
+  // address freed by a destroyed clone may belong to a new object since), and is read only then.
   struct Clone {
-    engine::Ref<engine::SceneObject> object;
-    const engine::SceneObject* address = nullptr;  // the key in cloneOf_, even once it is dead
-    // The clone's life token, kept alive by `object`: a live object whose token this is, is this
-    // clone, told apart from a new object at a dead clone's address without reading the token.
-    const engine::LifeToken* token = nullptr;
-    uint32_t templateIndex = 0;
+    engine::SceneObject* object = nullptr;
+    uint64_t serial = 0;     // 0 for a free record
     uint64_t spawnedAt = 0;  // when it was last spawned; 0 while idle
+    uint32_t objectIndex = 0;
+    uint32_t templateIndex = 0;
   };
-  static constexpr uint32_t none = AddressTable::none;
+  static constexpr uint32_t none = UINT32_MAX;
 
   static ObjectPool* FindOrMakeInstance();
   // The template of that name, or none; the last name asked for is answered without a lookup.
@@ -156,6 +156,9 @@ class ObjectPool : public engine::Component {
   void FreeClone(uint32_t index);
   // The oldest idle clone of the template that is still alive, or none; the dead are freed.
   uint32_t TakeIdle(uint32_t templateIndex);
+  uint32_t TakeIdlePastTheDead(uint32_t templateIndex);
+  // The clone's object while it lives, else null.
+  engine::SceneObject* Live(const Clone& clone) const;
   bool Usable(const Clone& clone) const;
   engine::SceneObject* Place(engine::SceneObject* obj, engine::SceneObject* parent,
                              const engine::Vec3& position, const engine::Quat& rotation);
@@ -186,7 +189,7 @@ class ObjectPool : public engine::Component {
   uint32_t lastTemplate_ = none;
   std::vector<Clone> clones_;
   std::vector<uint32_t> freeClones_;
-  AddressTable cloneOf_;  // clone objects to their records
+  std::vector<uint32_t> cloneAt_;  // by object index: the record of the clone with that index, or none
   uint64_t spawnCount_ = 0;
   size_t pruneAt_ = 64;  // the record count at which records of destroyed clones are freed
   bool startupPoolsCreated = false;

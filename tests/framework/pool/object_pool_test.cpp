@@ -118,6 +118,59 @@ TEST_F(Pools, ObjectsDestroyedByOthersCountAsNone) {
   EXPECT_EQ(ObjectPool::CountSpawned("Bullet"), 0);
 }
 
+// The pool finds its clones by object index: a new object given the index of a clone that was
+// destroyed is neither spawned nor idle, and recycling it destroys it.
+TEST_F(Pools, AnObjectGivenADeadClonesIndexIsNotTakenForIt) {
+  ObjectPool::CreatePool("BulletShell", 1);
+  engine::SceneObject* idle = ObjectPool::GetPooled("BulletShell").front();
+  engine::SceneObject* spawned = ObjectPool::Spawn("BulletShell");
+  ASSERT_EQ(spawned, idle);
+  ObjectPool::CreatePool("Bullet", 1);
+  engine::SceneObject* idleBullet = ObjectPool::GetPooled("Bullet").front();
+  const uint32_t spawnedIndex = spawned->index();
+  const uint32_t idleIndex = idleBullet->index();
+  engine::destroy(spawned);
+  engine::destroy(idleBullet);
+  Step();
+  std::vector<engine::SceneObject*> made;
+  for (int i = 0; i < 4; ++i) made.push_back(engine::createObject("New" + std::to_string(i)));
+  engine::SceneObject* atSpawned = nullptr;
+  engine::SceneObject* atIdle = nullptr;
+  for (engine::SceneObject* object : made) {
+    if (object->index() == spawnedIndex) atSpawned = object;
+    if (object->index() == idleIndex) atIdle = object;
+  }
+  ASSERT_NE(atSpawned, nullptr) << "the freed index is given again";
+  ASSERT_NE(atIdle, nullptr);
+  EXPECT_FALSE(ObjectPool::IsSpawned(atSpawned));
+  EXPECT_EQ(ObjectPool::CountSpawned("BulletShell"), 0);
+  EXPECT_EQ(ObjectPool::CountPooled("Bullet"), 0);
+  engine::SceneObject* fresh = ObjectPool::Spawn("Bullet");
+  EXPECT_NE(fresh, atIdle) << "a new clone, not the object at the dead one's index";
+  EXPECT_EQ(fresh->name(), "Bullet(Clone)");
+  engine::Ref<engine::SceneObject> stranger(atSpawned);
+  ObjectPool::Recycle(atSpawned);
+  Step();
+  EXPECT_FALSE(stranger.alive()) << "not the pool's: destroyed";
+}
+
+// A spawned object that the game moved under an inactive parent goes back without its hooks
+// running: it is inactive before and after.
+TEST_F(Pools, RecyclingAnObjectUnderAnInactiveParentRunsNoHooks) {
+  ObjectPool::CreatePool("Bullet", 1);
+  engine::SceneObject* hidden = engine::createObject("Hidden");
+  hidden->setActive(false);
+  engine::SceneObject* spawned = ObjectPool::Spawn("Bullet");
+  EXPECT_EQ(Hooks::enabled, 1);
+  spawned->setParent(hidden);
+  ObjectPool::Recycle(spawned);
+  EXPECT_EQ(Hooks::enabled, 1) << "not enabled on its way back";
+  EXPECT_FALSE(spawned->activeSelf());
+  EXPECT_EQ(spawned->parent(), &poolObject());
+  EXPECT_EQ(ObjectPool::Spawn("Bullet"), spawned);
+  EXPECT_EQ(Hooks::enabled, 2);
+}
+
 TEST_F(Pools, RecycleAllGoesInSpawnOrderAndSurvivesHooksThatRecycleToo) {
   ObjectPool::CreatePool("Bullet", 0);
   std::vector<engine::SceneObject*> spawned;
