@@ -20,7 +20,8 @@ constexpr const char* kDescription =
 constexpr const char* kFooter =
     "The game starts at its first scene, InitScene. A headless run without --scenario or --seconds\n"
     "plays the road assets/scenarios/road.txt through the whole game, which writes its screenshots\n"
-    "to out/screenshots/road.\n"
+    "to out/screenshots/road. The road is a first launch: without --data-dir it starts from empty\n"
+    "data in out/road-data, made afresh on every run.\n"
     "\n"
     "In the window the mouse is the finger. Keys: Escape is the back key; F1 shakes the phone;\n"
     "F2 shows or hides the torch's state; F3 leaves the app and returns to it (losing the window's\n"
@@ -99,8 +100,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& o) {
              "at the end, draw the frame off screen and write it to PATH\nas a PNG of the screen's size "
              "(1080 x 1920 in portrait)")
           ->type_name("PATH");
-  cli.add_option("--data-dir", dataDir, "the persistent data directory (default ./gunsim-data)")
-      ->type_name("DIR");
+  CLI::Option* dataDirOption =
+      cli.add_option("--data-dir", dataDir, "the persistent data directory (default ./gunsim-data)")
+          ->type_name("DIR");
   CLI::Option* windowOption =
       cli.add_option("--window", window, "the window's size in pixels (default 540x960)")
           ->type_name("WxH")
@@ -121,6 +123,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& o) {
   if (*sceneOption) o.scene = scene;
   if (*screenshotOption) o.screenshot = screenshot;
   o.dataDir = dataDir;
+  o.dataDirGiven = bool(*dataDirOption);
   if (*windowOption) std::tie(o.windowWidth, o.windowHeight) = *windowSize(window);
   return std::nullopt;
 }

@@ -19,6 +19,7 @@ struct Options {
   std::optional<double> seconds;
   std::optional<std::string> scene;
   std::filesystem::path dataDir = "gunsim-data";
+  bool dataDirGiven = false;  // --data-dir was on the command line
   int windowWidth = 540, windowHeight = 960;
 };
 

@@ -29,6 +29,9 @@ using gunsim_app::kExitScreenshotFailed;
 using gunsim_app::kExitUsage;
 using gunsim_app::Options;
 
+// Where the road keeps its data when no --data-dir is given (beside its screenshots).
+const std::filesystem::path kRoadDataDir = "out/road-data";
+
 // Registers the game, and checks the scene to start at before anything is shown.
 // Returns an exit status when that scene is not registered.
 std::optional<int> registerContent(engine::Application& app, const Options& o) {
@@ -87,6 +90,16 @@ int runHeadless(const Options& o) {
   }
   engine::AppConfig config;
   config.dataDirectory = o.dataDir;
+  if (!o.scenario && !o.seconds && !o.dataDirGiven) {
+    // The road plays a first launch (the consent form, the splash pop-up): data left by an earlier
+    // run would take it down another road, so it gets a directory of its own, emptied first.
+    config.dataDirectory = kRoadDataDir;
+    std::error_code error;
+    std::filesystem::remove_all(config.dataDirectory, error);
+    if (error)
+      std::fprintf(stderr, "gunsim: could not empty %s (%s); the road may not start as a first launch\n",
+                   config.dataDirectory.c_str(), error.message().c_str());
+  }
   config.headless = true;
   auto wallClock = gunsim_app::MakeHeadlessWallClock();
   config.wallClock = wallClock;

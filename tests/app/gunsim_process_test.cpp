@@ -125,6 +125,17 @@ TEST_F(GunsimProcess, DefaultHeadlessRunIsTheRoadWithItsScreenshots) {
                                                                                               << run.output;
 }
 
+// The road is a first launch: run twice in one folder without --data-dir, it starts afresh each time
+// in a data directory of its own, and leaves the default one alone.
+TEST_F(GunsimProcess, TheRoadStartsAfreshOnEveryRun) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ProgramRun run = runProgram(kNoDevices + kGunsim + " --headless", dir_.path());
+    ASSERT_EQ(run.status, 0) << "run " << attempt << "\n" << run.output;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir_.path() / "out" / "road-data"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "gunsim-data"));
+}
+
 TEST_F(GunsimProcess, WithoutADisplayTheWindowedStartRunsHeadless) {
   ProgramRun run = runProgram(
       "env -u DISPLAY -u WAYLAND_DISPLAY " + kGunsim + " --data-dir data --seconds 0.2", dir_.path());
