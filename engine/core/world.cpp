@@ -40,15 +40,13 @@ SceneObject* World::createObject(std::string name, SceneObject* parent) {
   auto object = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject* raw = object.get();
   raw->serial_ = nextSerial_++;
+  // The index's entry is made before the object goes into its list, which may fail for want of
+  // memory and free it: no entry ever names a freed object.
   if (freeIndices_.empty()) {
-    raw->index_ = uint32_t(byIndex_.size());
-    byIndex_.push_back(raw);
-  } else {
-    raw->index_ = freeIndices_.back();
-    freeIndices_.pop_back();
-    byIndex_[raw->index_] = raw;
+    byIndex_.push_back(nullptr);
+    freeIndices_.push_back(uint32_t(byIndex_.size() - 1));
   }
-  ++liveObjects_;
+  raw->index_ = freeIndices_.back();
   if (parent) {
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -56,6 +54,9 @@ SceneObject* World::createObject(std::string name, SceneObject* parent) {
   } else {
     roots_.append(std::move(object));
   }
+  freeIndices_.pop_back();
+  byIndex_[raw->index_] = raw;
+  ++liveObjects_;
   markChanged(*raw);
   return raw;
 }
