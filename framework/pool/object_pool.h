@@ -19,7 +19,6 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/world.h"
 #include "framework/pool/index_queue.h"
 
 namespace gunsim {
