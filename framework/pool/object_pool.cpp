@@ -2,6 +2,7 @@
 #include "framework/pool/object_pool.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -20,17 +21,31 @@ std::vector<engine::SceneObject*>& tempList() {
   return list;
 }
 
-// Template names are short and every spawn compares one: compared in line, byte by byte (the name
-// asked for is often a string built just before, whose bytes wider loads could not take straight
-// from the stores that wrote them).
+// Template names are short and every spawn compares one, in line. The name asked for is often a
+// string built just before, and a load that spans two of the stores that wrote it must wait for
+// them: it is read in 4-byte words from the start, then a 2-byte and a 1-byte tail, loads that each
+// lie within one store of the usual ways a short string is written (a literal's word stores, or the
+// two overlapping moves of a short copy).
 bool sameName(const std::string& a, const std::string& b) {
   const size_t size = a.size();
   if (size != b.size()) return false;
   const char* x = a.data();
   const char* y = b.data();
-  for (size_t i = 0; i < size; ++i)
-    if (x[i] != y[i]) return false;
-  return true;
+  size_t i = 0;
+  for (; i + 4 <= size; i += 4) {
+    uint32_t u, v;
+    std::memcpy(&u, x + i, 4);
+    std::memcpy(&v, y + i, 4);
+    if (u != v) return false;
+  }
+  if (i + 2 <= size) {
+    uint16_t u, v;
+    std::memcpy(&u, x + i, 2);
+    std::memcpy(&v, y + i, 2);
+    if (u != v) return false;
+    i += 2;
+  }
+  return i == size || x[i] == y[i];
 }
 
 bool contains(const std::string& text, const std::string& part) {
@@ -77,7 +92,8 @@ void ObjectPool::CreateStartupPools() {
   for (const StartupPool& entry : pool->startupPools) CreatePool(entry.prefab, entry.size);
 }
 
-uint32_t ObjectPool::FindTemplate(const std::string& prefab) {
+// In line (as TakeIdle is): both are on the path of every spawn.
+inline uint32_t ObjectPool::FindTemplate(const std::string& prefab) {
   // Spawning runs in bursts of one template: the last one asked for is checked before the lookup.
   if (lastTemplate_ != none && sameName(templates_[lastTemplate_].name, prefab)) return lastTemplate_;
   return LookUpTemplate(prefab);
@@ -163,7 +179,7 @@ bool ObjectPool::Usable(const Clone& clone) const {
   return obj && !obj->isDestroying();
 }
 
-uint32_t ObjectPool::TakeIdle(uint32_t templateIndex) {
+inline uint32_t ObjectPool::TakeIdle(uint32_t templateIndex) {
   IndexQueue& idle = templates_[templateIndex].idle;
   if (!idle.empty()) {
     const uint32_t index = idle.front();

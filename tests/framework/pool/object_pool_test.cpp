@@ -101,6 +101,35 @@ TEST_F(Pools, WithoutAPoolEverySpawnIsANewCloneThatRecyclingDestroys) {
   EXPECT_EQ(ObjectPool::CountAllPooled(), 0);
 }
 
+// Spawning checks the name asked for against the template asked for last before it looks it up:
+// names that differ from the last one in a single byte, at every place and for lengths that end in
+// each of the compare's pieces, each find their own pool.
+TEST_F(Pools, NamesThatDifferInOneByteFindTheirOwnPools) {
+  for (size_t length = 1; length <= 9; ++length) {
+    const std::string base(length, 'a');
+    std::vector<std::string> names{base};
+    for (size_t at = 0; at < length; ++at) {
+      std::string variant = base;
+      variant[at] = 'b';
+      names.push_back(variant);
+    }
+    for (const std::string& name : names)
+      app().assets().registerTemplate(
+          name, [name](engine::Application& a) { return a.world().createObject(name); });
+    ObjectPool::CreatePool(base, int(length));
+    for (size_t i = 1; i < names.size(); ++i) ObjectPool::CreatePool(names[i], 1);
+    ASSERT_EQ(ObjectPool::CountPooled(base), int(length));
+    for (size_t i = 1; i < names.size(); ++i) {
+      ASSERT_EQ(ObjectPool::CountPooled(names[i]), 1) << names[i];
+      ASSERT_EQ(ObjectPool::Spawn(base)->name(), base + "(Clone)");
+      const engine::SceneObject* spawned = ObjectPool::Spawn(names[i]);
+      EXPECT_EQ(spawned->name(), names[i] + "(Clone)") << "asked right after " << base;
+      EXPECT_EQ(ObjectPool::CountPooled(names[i]), 0) << names[i] << ": its own clone was taken";
+    }
+    EXPECT_EQ(ObjectPool::CountSpawned(base), int(length));
+  }
+}
+
 TEST_F(Pools, ObjectsDestroyedByOthersCountAsNone) {
   ObjectPool::CreatePool("Bullet", 2);
   engine::Ref<engine::SceneObject> idleVictim(ObjectPool::GetPooled("Bullet").front());
