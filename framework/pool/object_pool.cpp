@@ -92,7 +92,6 @@ void ObjectPool::CreateStartupPools() {
   for (const StartupPool& entry : pool->startupPools) CreatePool(entry.prefab, entry.size);
 }
 
-// In line (as TakeIdle is): both are on the path of every spawn.
 inline uint32_t ObjectPool::FindTemplate(const std::string& prefab) {
   // Spawning runs in bursts of one template: the last one asked for is checked before the lookup.
   if (lastTemplate_ != none && sameName(templates_[lastTemplate_].name, prefab)) return lastTemplate_;

@@ -146,7 +146,8 @@ class ObjectPool : public engine::Component {
 
   static ObjectPool* FindOrMakeInstance();
   // The template of that name, or none; the last name asked for is answered without a lookup.
-  uint32_t FindTemplate(const std::string& prefab);
+  // Inline, like TakeIdle: both are defined in the source, on the path of every spawn.
+  inline uint32_t FindTemplate(const std::string& prefab);
   uint32_t LookUpTemplate(const std::string& prefab);
   uint32_t AddTemplate(const std::string& prefab);
   // A new inactive clone under this object, none of its hooks run; null without such a template.
@@ -154,7 +155,7 @@ class ObjectPool : public engine::Component {
   uint32_t AddClone(engine::SceneObject* obj, uint32_t templateIndex);
   void FreeClone(uint32_t index);
   // The oldest idle clone of the template that is still alive, or none; the dead are freed.
-  uint32_t TakeIdle(uint32_t templateIndex);
+  inline uint32_t TakeIdle(uint32_t templateIndex);
   uint32_t TakeIdlePastTheDead(uint32_t templateIndex);
   // The clone's object while it lives, else null.
   engine::SceneObject* Live(const Clone& clone) const;
